@@ -1,0 +1,26 @@
+# Everything comes from the system; scripts/packages.txt lists the Debian packages.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(tomlplusplus REQUIRED)
+
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(pango REQUIRED IMPORTED_TARGET pangocairo)
+pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(lz4 REQUIRED IMPORTED_TARGET liblz4)
+pkg_check_modules(xxhash REQUIRED IMPORTED_TARGET libxxhash)
+
+find_library(CHIPMUNK_LIBRARY chipmunk REQUIRED)
+add_library(chipmunk INTERFACE IMPORTED)
+target_link_libraries(chipmunk INTERFACE ${CHIPMUNK_LIBRARY})
+
+find_path(MSGPACK_INCLUDE msgpack.hpp REQUIRED)
+add_library(msgpack INTERFACE IMPORTED)
+target_include_directories(msgpack INTERFACE ${MSGPACK_INCLUDE})
+target_compile_definitions(msgpack INTERFACE MSGPACK_NO_BOOST)
