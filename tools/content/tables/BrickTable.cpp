@@ -1,0 +1,103 @@
+#include "content/tables/BrickTable.hpp"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "content/tables/TableRows.hpp"
+#include "data/Constant.hpp"
+
+namespace orvalin::content {
+
+namespace {
+
+/// In the order of Constant::BrickActionType..., from 1.
+constexpr std::string_view kActions[] = {
+    "shield",    "anchor", "anchor-shield", "steel", "bomb", "vertical-bomb", "horizontal-bomb",
+    "plus-bomb", "x-bomb", "thunder",       "white", "coin", "mana"};
+static_assert(std::size(kActions) == Constant::BrickActionTypeMana);
+
+/// In the order of Constant::BrickItemType..., from 1.
+constexpr std::string_view kItems[] = {"fan",       "vertical-laser", "horizontal-laser", "round-laser", "warp-entry",
+                                       "warp-exit", "plus-laser",     "x-laser",          "thunder",     "rotator",
+                                       "coin",      "mana",           "gift-box"};
+static_assert(std::size(kItems) == Constant::BrickItemTypeGiftBox);
+
+int ReadFootprint(const TomlTable& source) {
+    if (!source.Has("size")) return data::BlockData::kSingleCell;
+    const std::string size = source.String("size");
+    const auto isSide = [](char digit) { return digit >= '1' && digit <= '9'; };
+    if (size.size() != 3 || !isSide(size[0]) || size[1] != 'x' || !isSide(size[2])) {
+        source.Refuse("size", "'size' must be columns by rows, as in \"2x3\"");
+    }
+    return (size[0] - '0') * 10 + (size[2] - '0');
+}
+
+int ReadItemType(const TomlTable& source) {
+    if (source.Has("item") + source.Has("extra_balls") + source.Has("action") > 1) {
+        source.Refuse("id", "a brick has only one of 'item', 'extra_balls' and 'action'");
+    }
+    if (source.Has("item")) return 1 + source.Choice("item", kItems);
+    if (!source.Has("extra_balls")) return 0;
+    const int more = source.Int("extra_balls", 1) - 1;
+    if (more > Constant::BrickItemTypeExtraBall5 - Constant::BrickItemTypeExtraBall1) {
+        source.Refuse("extra_balls", "a brick gives at most five balls");
+    }
+    return Constant::BrickItemTypeExtraBall1 + more;
+}
+
+data::PackedColor ParseColor(const TomlTable& source, const std::string& text) {
+    unsigned rgb = 0;
+    const char* end = text.data() + text.size();
+    if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgb, 16).ptr != end) {
+        source.Refuse("levels", fmt::format("\"{}\" is not a colour like \"#12A98C\"", text));
+    }
+    const auto channel = [rgb](int shift) { return static_cast<float>(rgb >> shift & 0xFF) / 255; };
+    return {channel(16), channel(8), channel(0), 1};
+}
+
+}  // namespace
+
+data::BlockDataCollection ReadBricks(const std::filesystem::path& file) {
+    data::BlockDataCollection table;
+    for (const TomlTable& source : LoadRows(file, "brick")) {
+        source.AllowOnly({"id", "size", "tinted", "action", "item", "extra_balls"});
+        data::BlockData& brick = AppendRow(table, source);
+        brick.IsEnable = true;
+        brick.ResourcePath = "Bricks/" + brick.ID;
+        brick.PreviewPath = "BrickPreviews/" + brick.ID;
+        brick.IsColorize = source.Has("tinted") && source.Bool("tinted");
+        brick.BigTypeInt = ReadFootprint(source);
+        brick.ItemTypeInt = ReadItemType(source);
+        brick.ActionTypeInt = source.Has("action") ? 1 + source.Choice("action", kActions) : 0;
+        if (brick.DataIndex == 0 && (brick.IsBig() || brick.IsItem() || brick.ActionTypeInt != 0)) {
+            source.Refuse("id", "the first row must be the plain brick");
+        }
+    }
+    return table;
+}
+
+data::BlockColorDataCollection ReadBrickColors(const std::filesystem::path& file) {
+    const std::vector<TomlTable> groups = LoadRows(file, "group");
+    data::BlockColorDataCollection table;
+    table.IndicesByGroupIdx = {static_cast<int>(groups.size()), Constant::GroupColorElementCount};
+    for (int group = 0; group < std::ssize(groups); ++group) {
+        const TomlTable& source = groups[group];
+        source.AllowOnly({"id", "levels"});
+        const std::string& groupID = table.GroupIDs.emplace_back(source.String("id"));
+        if (!table.GroupDataDict.try_emplace(groupID).second)
+            source.Refuse("id", "the ID " + groupID + " is used twice");
+
+        const std::vector<std::string> levels = source.Strings("levels");
+        if (levels.size() != Constant::GroupColorElementCount) source.Refuse("levels", "a group has five colours");
+        for (int level = 0; level < Constant::GroupColorElementCount; ++level) {
+            const int index = static_cast<int>(table.DataArray.size());
+            const data::PackedColor color = ParseColor(source, levels[level]);
+            table.DataArray.push_back({index, level, fmt::format("BKC{:03}", index + 1), groupID, color, color});
+            table.IndicesByGroupIdx(group, level) = index;
+        }
+    }
+    return table;
+}
+
+}  // namespace orvalin::content
