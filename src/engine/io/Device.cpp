@@ -1,0 +1,20 @@
+#include "engine/io/Device.hpp"
+
+#include <cctype>
+
+namespace orvalin {
+
+bool Device::IsWebAddress(std::string_view url) {
+    constexpr std::string_view kSeparator = "://";
+    const std::size_t schemeLength = url.find(kSeparator);
+    if (schemeLength == std::string_view::npos) return false;
+
+    std::string scheme(url.substr(0, schemeLength));
+    for (char& letter : scheme) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const std::string_view rest = url.substr(schemeLength + kSeparator.size());
+    const auto isVisible = [](unsigned char byte) { return byte > ' ' && byte != 0x7F; };
+    return (scheme == "http" || scheme == "https") && !rest.empty() && rest.find_first_of("/?#") != 0 &&
+           std::all_of(rest.begin(), rest.end(), isVisible);
+}
+
+}  // namespace orvalin

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/io/Files.hpp"
+
+namespace orvalin {
+
+/// The real file system.
+class DiskFiles final : public Files {
+public:
+    std::optional<Bytes> Read(const std::string& path) override;
+    void Write(const std::string& path, ByteView content) override;
+    void Append(const std::string& path, ByteView content) override;
+    std::optional<std::size_t> Size(const std::string& path) override;
+    void Remove(const std::string& path) override;
+};
+
+}  // namespace orvalin

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Bytes.hpp"
+#include "engine/core/Color.hpp"
+#include "engine/core/Rect.hpp"
+
+namespace orvalin {
+
+/// Pixels as red, green, blue and straight alpha bytes, row by row from the top.
+struct Bitmap {
+    int Width = 0;
+    int Height = 0;
+    Bytes Pixels;
+};
+
+/// A picture that triangles are drawn from, filtered linearly.
+class Texture {
+public:
+    virtual ~Texture() = default;
+
+    virtual Vec2 Size() const = 0;
+
+    /// Replaces the pixels whose top left corner is (x, y).
+    virtual void Update(int x, int y, const Bitmap& pixels) = 0;
+};
+
+enum class Blend { Alpha, Additive };
+
+struct Vertex {
+    /// In output pixels from the top left.
+    Vec2 Position;
+    std::array<std::uint8_t, 4> Tint;
+    /// From 0 to 1 across the texture, from its top left.
+    Vec2 Uv;
+};
+
+/// One draw call.
+struct TriangleBatch {
+    Texture* Source = nullptr;
+    Blend Mode = Blend::Alpha;
+    /// In output pixels from the top left.
+    std::optional<Rect> Clip;
+    std::span<const Vertex> Vertices;
+    /// Three a triangle, into `Vertices`.
+    std::span<const int> Indices;
+};
+
+/// Draws textured triangles. Textures must not outlive it.
+class Graphics {
+public:
+    static Graphics& Instance();
+    virtual ~Graphics() = default;
+
+    /// The pixels that the screen covers at present, letterbox bars not counted.
+    virtual Vec2 OutputSize() = 0;
+
+    /// Decodes a PNG or JPEG file. Nothing if it is neither, is damaged, or has a side longer than `maxSide`.
+    virtual std::optional<Bitmap> Decode(ByteView file, int maxSide) = 0;
+
+    virtual std::unique_ptr<Texture> CreateTexture(const Bitmap& pixels) = 0;
+
+    /// A texture that `Begin` can draw into.
+    virtual std::unique_ptr<Texture> CreateTarget(int width, int height) = 0;
+
+    /// Clears the target, or the screen when there is none, and directs the following batches to it.
+    virtual void Begin(Color background, Texture* target) = 0;
+    virtual void Draw(const TriangleBatch& batch) = 0;
+};
+
+}  // namespace orvalin

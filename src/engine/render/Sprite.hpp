@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Rect.hpp"
+
+namespace orvalin {
+
+/// A picture in the atlas.
+struct Sprite {
+    /// Atlas pixels a reference pixel.
+    static constexpr float kDensity = 2;
+
+    struct Borders {
+        float Left = 0;
+        float Top = 0;
+        float Right = 0;
+        float Bottom = 0;
+    };
+
+    /// In atlas pixels from the top left.
+    Rect Region;
+    /// The margins that keep their size when it is stretched, in atlas pixels.
+    Borders Slice;
+
+    /// In reference pixels.
+    Vec2 NativeSize() const { return Region.Size() / kDensity; }
+};
+
+}  // namespace orvalin

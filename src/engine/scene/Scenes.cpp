@@ -1,0 +1,49 @@
+#include "engine/scene/Scenes.hpp"
+
+#include "engine/core/Log.hpp"
+
+namespace orvalin {
+
+Scenes& Scenes::Instance() {
+    return Singleton<Scenes>();
+}
+
+Scenes::Scenes() : _root(new SceneObject("", nullptr)), _persistent(_root->AddChild("Persistent")) {}
+
+int Scenes::Register(std::string name, Template build) {
+    _scenes.push_back({std::move(name), std::move(build), {}});
+    return static_cast<int>(_scenes.size()) - 1;
+}
+
+void Scenes::Load(int index) {
+    const auto build = [&](SceneObject& root) {
+        _scenes.at(index).Root = root;
+        if (!_active) _active = root;
+        _scenes.at(index).Build(root);
+    };
+    _root->Instantiate(build, _scenes.at(index).Name);
+}
+
+void Scenes::LoadAdditiveAsync(int index) {
+    _loading.push_back(index);
+}
+
+void Scenes::FinishLoads() {
+    for (const int index : std::exchange(_loading, {})) Log::Guard([&] { Load(index); });
+}
+
+void Scenes::FinishDestruction() {
+    for (std::size_t i = 0; i < _doomed.size(); ++i) {  // NOLINT(modernize-loop-convert): destroying may doom more
+        if (SceneObject* object = _doomed[i].Get()) object->DestroyNow();
+    }
+    _doomed.clear();
+    _graveyard.clear();
+}
+
+void Scenes::TearDown() {
+    _root->RetireTree();
+    _graveyard.clear();
+    _root->_children.clear();
+}
+
+}  // namespace orvalin
