@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "data/codec/ByteBuffer.hpp"
+#include "data/save/PackedLocalOnlyData.hpp"
+#include "data/save/PackedUserData.hpp"
+#include "data/tables/BallData.hpp"
+#include "data/tables/ItemData.hpp"
+
+namespace orvalin::data {
+
+/// What a new save is made from, and what a loaded one is checked against.
+struct SaveContext {
+    const BallDataCollection& Balls;
+    const ItemDataCollection& Items;
+    std::string DeviceID;
+    /// The last local midnight, in ticks.
+    std::int64_t Today = 0;
+};
+
+PackedUserData CreateUserSave(const SaveContext& context);
+
+/// Decodes a user save, plain or wrapped, and upgrades it. A single value that is missing or that the game could not
+/// run with is replaced by a new save's. Throws DecodeError when the bytes hold no usable progress.
+PackedUserData DecodeUserSave(ByteSpan bytes, const SaveContext& context);
+
+/// Decodes a local-only save, leaving its version as it is. Throws DecodeError.
+PackedLocalOnlyData DecodeLocalOnlySave(ByteSpan bytes);
+
+}  // namespace orvalin::data
