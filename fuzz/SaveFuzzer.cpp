@@ -1,0 +1,71 @@
+// Feeds the envelope, the map decoder and both save loaders. Bad input may only ever be a DecodeError, and what is
+// accepted must be written and read back unchanged.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "data/codec/LZ4Envelope.hpp"
+#include "data/save/UserSaveFormat.hpp"
+#include "data/tables/StageMapData.hpp"
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+namespace orvalin::data {
+namespace {
+
+const SaveContext& Context() {
+    static const BallDataCollection balls{{{.ID = "BAL001"}, {.ID = "BAL002"}}, {{"BAL001", 0}, {"BAL002", 1}}};
+    static const ItemDataCollection items{.InventoryArray = {{.ID = "ITM001"}}};
+    static const SaveContext context{balls, items, "device", 1};
+    return context;
+}
+
+/// Well-formed files, since mutation alone would take long to spell the saves' keys.
+std::vector<ByteBuffer> MakeSeeds() {
+    PackedUserData user = CreateUserSave(Context());
+    user.DataVersion = 1;
+    user.ThePackedUserStageInfo.emplace_back().SetStageID("a");
+    user.ThePackedUserStageInfo.emplace_back().SetStageID("b");
+
+    PackedLocalOnlyData local;
+    local.TheWebAPIRequestQueue.TheQueue.push_back({"LevelSet", "POST", "{}"});
+    local.ThePackedMarketProductResultQueue.TheQueue.push_back({.product_dataid = "SHOP02"});
+
+    StageMapData map{.StageID = "stage0001", .TheBlockDatas = {3, 2}};
+    map.TheBlockDatas(1, 1) = {.DataID = "BLK001", .HealthPoint = 300};
+
+    return {PackedEncoding::Encode(user), LZ4Envelope::Encode(user), PackedEncoding::Encode(local), LZ4Envelope::Encode(map)};
+}
+
+void Check(ByteSpan input, const auto& decode) {
+    ByteBuffer written;
+    try {
+        written = PackedEncoding::Encode(decode(input));
+    } catch (const DecodeError&) {
+        return;
+    }
+    if (PackedEncoding::Encode(decode(written)) != written) std::abort();
+}
+
+}  // namespace
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned random) {
+    constexpr unsigned kRunsPerSeed = 100;
+    static const std::vector<ByteBuffer> seeds = MakeSeeds();
+    if (random % kRunsPerSeed == 0) {
+        const ByteBuffer& seed = seeds[random / kRunsPerSeed % seeds.size()];
+        size = std::min(seed.size(), maxSize);
+        std::copy_n(seed.begin(), size, data);
+    }
+    return LLVMFuzzerMutate(data, size, maxSize);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const ByteSpan input(data, size);
+    Check(input, [](ByteSpan bytes) { return DecodeUserSave(bytes, Context()); });
+    Check(input, DecodeLocalOnlySave);
+    Check(input, LZ4Envelope::Decode<StageMapData>);
+    return 0;
+}
+
+}  // namespace orvalin::data
