@@ -34,7 +34,8 @@ std::vector<ByteBuffer> MakeSeeds() {
     StageMapData map{.StageID = "stage0001", .TheBlockDatas = {3, 2}};
     map.TheBlockDatas(1, 1) = {.DataID = "BLK001", .HealthPoint = 300};
 
-    return {PackedEncoding::Encode(user), LZ4Envelope::Encode(user), PackedEncoding::Encode(local), LZ4Envelope::Encode(map)};
+    return {PackedEncoding::Encode(user), LZ4Envelope::Encode(user), PackedEncoding::Encode(local),
+            LZ4Envelope::Encode(map)};
 }
 
 void Check(ByteSpan input, const auto& decode) {
@@ -49,7 +50,8 @@ void Check(ByteSpan input, const auto& decode) {
 
 }  // namespace
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned random) {
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned random) {
     constexpr unsigned kRunsPerSeed = 100;
     static const std::vector<ByteBuffer> seeds = MakeSeeds();
     if (random % kRunsPerSeed == 0) {

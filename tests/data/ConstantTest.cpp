@@ -1,6 +1,6 @@
-#include "data/Constant.hpp"
-
 #include <gtest/gtest.h>
+
+#include "data/Constant.hpp"
 
 namespace orvalin::data {
 namespace {
@@ -15,7 +15,8 @@ TEST(Constant, EnumerationsParseByExactNameOrNumber) {
 }
 
 TEST(Constant, OffsetsFillSquaresColumnByColumn) {
-    const std::vector<GridCoordinate> neighbours = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+    const std::vector<GridCoordinate> neighbours = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
+                                                    {0, 1},   {1, -1}, {1, 0},  {1, 1}};
     EXPECT_TRUE(Constant::GridAroundRelativeXY[0].empty());
     EXPECT_EQ(Constant::GridAroundRelativeXY[1], neighbours);
     EXPECT_EQ(Constant::GridAroundRelativeXY[10].size(), 440u);

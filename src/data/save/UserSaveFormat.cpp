@@ -61,7 +61,8 @@ void FillIn(PackedUserData& save, const SaveContext& context) {
     if (group != 1) group = 0;
     inventory.FindOrAdd(Log, Constant::InventoryItemLogID_StageLastTouchIndex, -1);
     // Whoever has cleared a stage must not be greeted as a newcomer.
-    inventory.FindOrAdd(Log, Constant::InventoryItemLogID_SendFirstUserStage0, save.ThePackedUserStageInfo.empty() ? 0 : 1);
+    inventory.FindOrAdd(Log, Constant::InventoryItemLogID_SendFirstUserStage0,
+                        save.ThePackedUserStageInfo.empty() ? 0 : 1);
     for (const LogItem& item : PurchaseLogItems(context.Today)) inventory.FindOrAdd(Log, item.ID, item.Quantity);
 
     PackedUserPersonalData& personal = *save.ThePackedUserPersonalData;

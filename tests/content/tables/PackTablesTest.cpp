@@ -1,11 +1,10 @@
-#include "content/tables/PackTables.hpp"
-
 #include <gmock/gmock.h>
 #include <unistd.h>
 
 #include "content/common/ContentError.hpp"
 #include "content/common/ContentFiles.hpp"
 #include "content/tables/BrickTable.hpp"
+#include "content/tables/PackTables.hpp"
 #include "content/tables/TextTable.hpp"
 #include "data/Constant.hpp"
 #include "data/tables/LocalizationKeywordMapper.hpp"

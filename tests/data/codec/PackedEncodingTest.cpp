@@ -1,8 +1,7 @@
-#include "data/codec/PackedEncoding.hpp"
-
 #include <gtest/gtest.h>
 
 #include "Hex.hpp"
+#include "data/codec/PackedEncoding.hpp"
 #include "data/save/GIFTITEM.hpp"
 #include "data/save/PackedGameTurnData.hpp"
 #include "data/save/PackedUserData.hpp"
@@ -27,8 +26,16 @@ testing::AssertionResult StartsWith(ByteBuffer bytes, std::string_view hex) {
 
 TEST(PackedEncoding, IntegersTakeTheirSmallestForm) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {127, "7F"}, {128, "CC 80"}, {256, "CD 0100"}, {65536, "CE 00010000"}, {1LL << 32, "CF 00000001 00000000"},
-        {-1, "FF"}, {-32, "E0"}, {-33, "D0 DF"}, {-129, "D1 FF7F"}, {-32769, "D2 FFFF7FFF"},
+        {127, "7F"},
+        {128, "CC 80"},
+        {256, "CD 0100"},
+        {65536, "CE 00010000"},
+        {1LL << 32, "CF 00000001 00000000"},
+        {-1, "FF"},
+        {-32, "E0"},
+        {-33, "D0 DF"},
+        {-129, "D1 FF7F"},
+        {-32769, "D2 FFFF7FFF"},
         {-(1LL << 31) - 1, "D3 FFFFFFFF 7FFFFFFF"},
     };
     for (const auto& [value, hex] : cases) {
@@ -72,7 +79,8 @@ TEST(PackedEncoding, DictionariesKeepTheirOrderAndUnusedKeysAreSkipped) {
 }
 
 TEST(PackedEncoding, IndexKeyedRecordsMayBeShorterOrLonger) {
-    const auto rows = Decode<std::vector<SoundData>>(Hex("92 95 01 A1'a' A1'p' 81 01 9202 03 D4 01 00  91 02  'trailing'"));
+    const auto rows =
+        Decode<std::vector<SoundData>>(Hex("92 95 01 A1'a' A1'p' 81 01 9202 03 D4 01 00  91 02  'trailing'"));
     EXPECT_EQ(Encode(rows), Hex("92 93 01 A1'a' A1'p'  93 02 A0 A0"));
 }
 
@@ -101,16 +109,16 @@ TEST(PackedEncoding, GridsRunThroughTheirRowsFastest) {
 TEST(PackedEncoding, MalformedInputIsAnError) {
     for (const char* hex : {
              "",
-             "C1",                                     // a marker that means nothing
-             "93 A1's'",                               // cut short
-             "91 05",                                  // a number for a string
-             "92 C0 CE 80000000",                      // beyond 32 bits
-             "DD FFFFFFFF",                            // four billion elements
-             "91 DB FFFFFFFF",                         // four billion characters
-             "93 C0 00 93 02 02 91 C0",                // too few cells
-             "93 C0 00 93 FF FF 91 C0",                // negative sides with the right product
-             "93 C0 00 93 CE00010000 CE00010000 90",   // a product that wraps to zero
-             "93 C0 00 93 CE7FFFFFFF 00 90",           // endless columns of no rows
+             "C1",                                    // a marker that means nothing
+             "93 A1's'",                              // cut short
+             "91 05",                                 // a number for a string
+             "92 C0 CE 80000000",                     // beyond 32 bits
+             "DD FFFFFFFF",                           // four billion elements
+             "91 DB FFFFFFFF",                        // four billion characters
+             "93 C0 00 93 02 02 91 C0",               // too few cells
+             "93 C0 00 93 FF FF 91 C0",               // negative sides with the right product
+             "93 C0 00 93 CE00010000 CE00010000 90",  // a product that wraps to zero
+             "93 C0 00 93 CE7FFFFFFF 00 90",          // endless columns of no rows
          }) {
         EXPECT_THROW(Decode<StageMapData>(Hex(hex)), DecodeError) << hex;
     }

@@ -1,9 +1,8 @@
-#include "data/save/UserSaveFormat.hpp"
-
 #include <gtest/gtest.h>
 
 #include "../codec/Hex.hpp"
 #include "data/codec/LZ4Envelope.hpp"
+#include "data/save/UserSaveFormat.hpp"
 
 namespace orvalin::data {
 namespace {
@@ -13,12 +12,15 @@ using PackedEncoding::Encode;
 
 class UserSaveFormatTest : public testing::Test {
 protected:
-    auto& Entries(UnifiedInventoryItemType kind) { return _save.ThePackedUserUnifiedInventory->UnifiedInventoryDict[kind]; }
+    auto& Entries(UnifiedInventoryItemType kind) {
+        return _save.ThePackedUserUnifiedInventory->UnifiedInventoryDict[kind];
+    }
 
     /// The entries of a kind, as "ID=quantity ID=quantity".
     std::string Describe(UnifiedInventoryItemType kind) {
         std::string text;
-        for (const auto& entry : Entries(kind)) text += (text.empty() ? "" : " ") + entry.ID + "=" + std::to_string(entry.Quantity);
+        for (const auto& entry : Entries(kind))
+            text += (text.empty() ? "" : " ") + entry.ID + "=" + std::to_string(entry.Quantity);
         return text;
     }
 
@@ -52,11 +54,15 @@ TEST_F(UserSaveFormatTest, ANewSaveHasExactlyTheseBytes) {
 TEST_F(UserSaveFormatTest, OldVersionsAreUpgraded) {
     for (const auto& [version, group] : {std::pair{1, "0"}, {2, "1"}}) {
         _save.DataVersion = version;
-        Entries(Log) = {{.ID = "ABTestingIndex", .Quantity = 1}, {.ID = "HaveStarterKit", .Quantity = 1},
-            {.ID = "StageLastTouchIndex", .Quantity = 4}, {.ID = "SendFirstUserStage0", .Quantity = 1}};
+        Entries(Log) = {{.ID = "ABTestingIndex", .Quantity = 1},
+                        {.ID = "HaveStarterKit", .Quantity = 1},
+                        {.ID = "StageLastTouchIndex", .Quantity = 4},
+                        {.ID = "SendFirstUserStage0", .Quantity = 1}};
         Reload();
         EXPECT_EQ(_save.DataVersion, 3);
-        EXPECT_EQ(Describe(Log), std::string("ABTestingIndex=") + group + " HaveStarterKit=0 StageLastTouchIndex=4 SendFirstUserStage0=1 RemoveADS=0 SubscriptionOpenTimeStamp=77 SubscriptionExpireTimeStamp=-1");
+        EXPECT_EQ(Describe(Log), std::string("ABTestingIndex=") + group +
+                                     " HaveStarterKit=0 StageLastTouchIndex=4 SendFirstUserStage0=1 RemoveADS=0 "
+                                     "SubscriptionOpenTimeStamp=77 SubscriptionExpireTimeStamp=-1");
     }
 }
 
@@ -83,9 +89,12 @@ TEST_F(UserSaveFormatTest, SingleBadValuesAreReplacedAndProgressIsKept) {
     EXPECT_EQ(Describe(Currency), "=5000 =0");
     EXPECT_EQ(Describe(GameItem), "ITM002=9 ITM001=3");
     EXPECT_EQ(Describe(BallInventory), "BAL001=0");
-    EXPECT_EQ(Describe(Log), "ABTestingIndex=0 RemoveADS=1 StageLastTouchIndex=-1 SendFirstUserStage0=1 HaveStarterKit=0 SubscriptionOpenTimeStamp=77 SubscriptionExpireTimeStamp=-1");
+    EXPECT_EQ(Describe(Log),
+              "ABTestingIndex=0 RemoveADS=1 StageLastTouchIndex=-1 SendFirstUserStage0=1 HaveStarterKit=0 "
+              "SubscriptionOpenTimeStamp=77 SubscriptionExpireTimeStamp=-1");
     EXPECT_EQ(_save.ThePackedUserPersonalData->SelectedBallID(), "BAL001");
-    EXPECT_EQ(_save.GameModeIntDict.At(GameModeType::Infinity), (OrderedMap<std::string, int>{{"BestTurn", 40}, {"BestScore", 0}}));
+    EXPECT_EQ(_save.GameModeIntDict.At(GameModeType::Infinity),
+              (OrderedMap<std::string, int>{{"BestTurn", 40}, {"BestScore", 0}}));
 }
 
 TEST_F(UserSaveFormatTest, ASaveWithoutUsableProgressIsRefused) {

@@ -112,7 +112,8 @@ data::MarketDataCollection ReadProducts(const std::filesystem::path& file, const
     return table;
 }
 
-data::DailyRewardDataCollection ReadDailyRewards(const std::filesystem::path& file, const data::ItemDataCollection& items) {
+data::DailyRewardDataCollection ReadDailyRewards(const std::filesystem::path& file,
+                                                 const data::ItemDataCollection& items) {
     data::DailyRewardDataCollection table;
     for (const TomlTable& source : LoadRows(file, "day")) {
         source.AllowOnly({"id", "contents"});

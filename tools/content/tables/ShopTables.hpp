@@ -15,7 +15,8 @@ namespace orvalin::content {
 data::BallDataCollection ReadBalls(const std::filesystem::path& file);
 data::ItemDataCollection ReadItems(const std::filesystem::path& file);
 data::MarketDataCollection ReadProducts(const std::filesystem::path& file, const data::ItemDataCollection& items);
-data::DailyRewardDataCollection ReadDailyRewards(const std::filesystem::path& file, const data::ItemDataCollection& items);
+data::DailyRewardDataCollection ReadDailyRewards(const std::filesystem::path& file,
+                                                 const data::ItemDataCollection& items);
 data::GameSettingDataCollection ReadGameSettings(const std::filesystem::path& file);
 
 }  // namespace orvalin::content

@@ -1,6 +1,7 @@
 #include "content/tables/TextTable.hpp"
 
 #include <fmt/format.h>
+
 #include <map>
 #include <set>
 
