@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/sound/Audio.hpp"
+
+namespace orvalin::content {
+
+/// The largest sample, in decibels of full scale.
+double Peak(const Audio& audio);
+
+/// How loud the loudest fifth of a second seems, in decibels of full scale. The ear sums sound over about that time,
+/// hears little of the deep bass, and is keenest in the treble.
+double Loudness(const Audio& audio);
+
+}  // namespace orvalin::content
