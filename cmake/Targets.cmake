@@ -16,22 +16,23 @@ endfunction()
 # Every step that writes packaged resources adds itself to this target.
 add_custom_target(resources ALL)
 
-# orvalin_packer(<name> OUTPUT <a resource that it always writes> INPUTS <patterns below assets/>...)
+# orvalin_packer(<name> OUTPUTS <resources that it always writes>... INPUTS <patterns below assets/>...)
 # Builds orvalin-pack-<name> from content/<name>, and runs it as the target <name> whenever an input changes.
 function(orvalin_packer name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" OUTPUT INPUTS)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "OUTPUTS;INPUTS")
     add_executable(orvalin-pack-${name} content/${name}/main.cpp)
     target_link_libraries(orvalin-pack-${name} PRIVATE orvalin_content_${name})
 
+    list(TRANSFORM arg_OUTPUTS PREPEND ${ORVALIN_RESOURCES}/)
     list(TRANSFORM arg_INPUTS PREPEND ${ORVALIN_ASSETS}/)
     file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${arg_INPUTS})
     # The list is an input too, so that removing a file packs again.
     file(CONFIGURE OUTPUT ${name}-inputs.txt CONTENT "${inputs}")
     add_custom_command(
-        OUTPUT ${ORVALIN_RESOURCES}/${arg_OUTPUT}
+        OUTPUT ${arg_OUTPUTS}
         COMMAND orvalin-pack-${name} ${ORVALIN_ASSETS} ${ORVALIN_RESOURCES}
         DEPENDS orvalin-pack-${name} ${inputs} ${CMAKE_CURRENT_BINARY_DIR}/${name}-inputs.txt
         COMMENT "Packing the ${name}")
-    add_custom_target(${name} DEPENDS ${ORVALIN_RESOURCES}/${arg_OUTPUT})
+    add_custom_target(${name} DEPENDS ${arg_OUTPUTS})
     add_dependencies(resources ${name})
 endfunction()

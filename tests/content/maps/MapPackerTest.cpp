@@ -1,9 +1,8 @@
-#include "content/maps/MapPacker.hpp"
-
 #include <gmock/gmock.h>
 
 #include "content/common/ContentError.hpp"
 #include "content/common/ContentFiles.hpp"
+#include "content/maps/MapPacker.hpp"
 #include "content/maps/MapRecords.hpp"
 #include "content/tables/BrickTable.hpp"
 #include "data/codec/LZ4Envelope.hpp"
@@ -44,7 +43,7 @@ protected:
         return data::LZ4Envelope::Decode<Record>(data::ByteBuffer(bytes.begin(), bytes.end())).value();
     }
 
-    test::TempFolder _folder;
+    TempFolder _folder;
     data::BlockDataCollection _bricks = ReadBricks(ORVALIN_ASSETS "/tables/bricks.toml");
 };
 

@@ -80,35 +80,35 @@ TEST(MapText, TheLegendAgreesWithTheBrickTable) {
 
 TEST(MapText, RefusesAStageThatCannotBePlayed) {
     ExpectRefusals(MapUse::Stage, {
-        {Stage(9, {"1 1", "1"}), 4, "10 columns wide"},
-        {Stage(9, {"1 1 1"}), 3, "12 columns wide"},
-        {Stage(9, {"1 Y4"}), 3, "unknown brick \"Y4\""},
-        {Stage(9, {"1 S"}), 3, "needs its hit points"},
-        {Stage(9, {"1 99999999999"}), 3, "not a number"},
-        {Stage(9, {"1 1"}) + Rows(7, {"1 1"}), 4, "row 7 cannot follow row 9"},
-        {Stage(9, {"1 1"}) + "balls 6", 4, "given twice"},
-        {Stage(9, {"1 1"}) + "turns 1 2", 4, "expected"},
-        {Stage(9, {"1 0"}), 3, "hit points below 1"},
-        {Stage(9, {"1 (-)0"}), 3, "hit points below 1"},
-        {Stage(9, {"= 1", "B5 ="}), 3, "bricks overlap"},
-        {Stage(9, {"W5 =", ". T5"}), 3, "bricks overlap"},
-        {Stage(9, {"W5 ."}), 3, "mark the big brick's other cells"},
-        {Stage(9, {"5 ="}), 3, "no big brick covers"},
-        {Stage(12, {"T5 ."}), 3, "out of the map"},
-        {Stage(2, {"1 1", ". (1)"}), 4, "rows 0 and 1"},
-        {Stage(0, {"1 ."}), 3, "rows 0 and 1"},
-        {Stage(13, {"A5 ."}), 3, "steel brick above row 12"},
-        {Stage(13, {"1 ###"}), 3, "steel brick above row 12"},
-        {Stage(14, {"1 .", ". .", "(1) .", "AS5 ."}), 3, "held above row 12"},
-        {Stage(9, {"W5 =", ". .", ". ###"}), 3, "a big brick with an anchor or steel"},
-        {Stage(9, {"1 .", "1 (in)"}), 4, "both its entry and its exit"},
-        {Stage(9, {"(out) (in)", "(out) (in)"}), 3, "more than one pair"},
-        {Stage(13, {"(out) 1", "(in) 1"}), 3, "on screen from the start"},
-        {Stage(9, {"(z)@4 1", "(z)@4 1"}), 3, "same object index"},
-        {"balls 0\nstars 10 20", 1, "ball count"},
-        {"balls 1\nstars 0 20", 2, "star scores"},
-        {"balls 1\nstars 20 20", 2, "star scores"},
-    });
+                                      {Stage(9, {"1 1", "1"}), 4, "10 columns wide"},
+                                      {Stage(9, {"1 1 1"}), 3, "12 columns wide"},
+                                      {Stage(9, {"1 Y4"}), 3, "unknown brick \"Y4\""},
+                                      {Stage(9, {"1 S"}), 3, "needs its hit points"},
+                                      {Stage(9, {"1 99999999999"}), 3, "not a number"},
+                                      {Stage(9, {"1 1"}) + Rows(7, {"1 1"}), 4, "row 7 cannot follow row 9"},
+                                      {Stage(9, {"1 1"}) + "balls 6", 4, "given twice"},
+                                      {Stage(9, {"1 1"}) + "turns 1 2", 4, "expected"},
+                                      {Stage(9, {"1 0"}), 3, "hit points below 1"},
+                                      {Stage(9, {"1 (-)0"}), 3, "hit points below 1"},
+                                      {Stage(9, {"= 1", "B5 ="}), 3, "bricks overlap"},
+                                      {Stage(9, {"W5 =", ". T5"}), 3, "bricks overlap"},
+                                      {Stage(9, {"W5 ."}), 3, "mark the big brick's other cells"},
+                                      {Stage(9, {"5 ="}), 3, "no big brick covers"},
+                                      {Stage(12, {"T5 ."}), 3, "out of the map"},
+                                      {Stage(2, {"1 1", ". (1)"}), 4, "rows 0 and 1"},
+                                      {Stage(0, {"1 ."}), 3, "rows 0 and 1"},
+                                      {Stage(13, {"A5 ."}), 3, "steel brick above row 12"},
+                                      {Stage(13, {"1 ###"}), 3, "steel brick above row 12"},
+                                      {Stage(14, {"1 .", ". .", "(1) .", "AS5 ."}), 3, "held above row 12"},
+                                      {Stage(9, {"W5 =", ". .", ". ###"}), 3, "a big brick with an anchor or steel"},
+                                      {Stage(9, {"1 .", "1 (in)"}), 4, "both its entry and its exit"},
+                                      {Stage(9, {"(out) (in)", "(out) (in)"}), 3, "more than one pair"},
+                                      {Stage(13, {"(out) 1", "(in) 1"}), 3, "on screen from the start"},
+                                      {Stage(9, {"(z)@4 1", "(z)@4 1"}), 3, "same object index"},
+                                      {"balls 0\nstars 10 20", 1, "ball count"},
+                                      {"balls 1\nstars 0 20", 2, "star scores"},
+                                      {"balls 1\nstars 20 20", 2, "star scores"},
+                                  });
 }
 
 TEST(MapText, AcceptsWhatOnlyJustFits) {
@@ -120,14 +120,14 @@ TEST(MapText, AcceptsWhatOnlyJustFits) {
 
 TEST(MapText, RefusesAnEndlessBlockThatCannotBePlayed) {
     ExpectRefusals(MapUse::Endless, {
-        {"turns 1 2\n" + Rows(1, {"(out) (in)", "1 1"}), 2, "takes no warps"},
-        {"turns 1 2\n" + Rows(1, {"1 1", "A1 1"}), 3, "takes no warps"},
-        {"turns 1 2\n" + Rows(1, {"1 1", "### 1"}), 3, "takes no warps"},
-        {"turns 1 2\n" + Rows(1, {"1 1", "W1 ="}), 3, "takes no warps"},
-        {"turns 4 6\n" + Rows(1, {"1 1", "1 1"}), 1, "needs 3 rows but has 2"},
-        {"turns 1 1\n" + Rows(0, {"1 1"}), 1, "needs 2 rows but has 1"},
-        {"turns 3 2\n" + Rows(1, {"1 1", "1 1"}), 1, "first <= last"},
-    });
+                                        {"turns 1 2\n" + Rows(1, {"(out) (in)", "1 1"}), 2, "takes no warps"},
+                                        {"turns 1 2\n" + Rows(1, {"1 1", "A1 1"}), 3, "takes no warps"},
+                                        {"turns 1 2\n" + Rows(1, {"1 1", "### 1"}), 3, "takes no warps"},
+                                        {"turns 1 2\n" + Rows(1, {"1 1", "W1 ="}), 3, "takes no warps"},
+                                        {"turns 4 6\n" + Rows(1, {"1 1", "1 1"}), 1, "needs 3 rows but has 2"},
+                                        {"turns 1 1\n" + Rows(0, {"1 1"}), 1, "needs 2 rows but has 1"},
+                                        {"turns 3 2\n" + Rows(1, {"1 1", "1 1"}), 1, "first <= last"},
+                                    });
 }
 
 }  // namespace

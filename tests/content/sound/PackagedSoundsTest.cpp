@@ -26,7 +26,8 @@ Audio ReadWav(const std::filesystem::path& path) {
 double SharpestBend(const Samples& samples, std::size_t first, std::size_t last) {
     const auto at = [&](std::size_t i) { return samples[i % samples.size()]; };
     double sharpest = 0;
-    for (std::size_t i = first; i < last; ++i) sharpest = std::max(sharpest, std::abs(at(i) - 2 * at(i + 1) + at(i + 2)));
+    for (std::size_t i = first; i < last; ++i)
+        sharpest = std::max(sharpest, std::abs(at(i) - 2 * at(i + 1) + at(i + 2)));
     return sharpest;
 }
 

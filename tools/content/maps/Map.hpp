@@ -60,7 +60,9 @@ struct Map {
     bool Contains(int column, int row) const { return column >= 0 && column < kColumns && row >= 0 && row < Height(); }
     Cell& At(int column, int row) { return Rows[row].Cells[column]; }
     const Cell& At(int column, int row) const { return Rows[row].Cells[column]; }
-    int ObjectIndexAt(int column, int row) const { return At(column, row).ObjectIndex.value_or(row * kColumns + column); }
+    int ObjectIndexAt(int column, int row) const {
+        return At(column, row).ObjectIndex.value_or(row * kColumns + column);
+    }
 
     /// Calls `visit(cell, column, row)` for every cell, bottom row first.
     template <typename Visit>

@@ -95,7 +95,8 @@ private:
     int Number(std::string_view word) const {
         int value = 0;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error != std::errc() || end != word.data() + word.size()) Refuse(fmt::format("\"{}\" is not a number", word));
+        if (error != std::errc() || end != word.data() + word.size())
+            Refuse(fmt::format("\"{}\" is not a number", word));
         return value;
     }
 

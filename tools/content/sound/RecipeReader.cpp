@@ -20,7 +20,7 @@ struct Range {
 };
 
 /// Anything shorter is heard as a click.
-constexpr Range kDuration{0.001F, 120};
+constexpr Range kDuration{0.0005F, 120};
 constexpr Range kCutoff{20, 16000};
 
 double Number(const TomlTable& table, std::string_view key, Range range, std::optional<double> fallback = {}) {
@@ -40,9 +40,9 @@ std::optional<TomlTable> Part(const TomlTable& table, std::string_view key,
 
 std::vector<Note> ReadNotes(const TomlTable& table, double length) {
     try {
-        std::vector<Note> notes = ParseScore(table.Has("notes") ? table.String("notes") : "A4",
-                                             Number(table, "start", {0, kDuration.High}, 0),
-                                             Number(table, "step", kDuration, 0.1));
+        std::vector<Note> notes =
+            ParseScore(table.Has("notes") ? table.String("notes") : "A4",
+                       Number(table, "start", {0, kDuration.High}, 0), Number(table, "step", kDuration, 0.1));
         if (notes.empty()) table.Refuse("notes", "the voice has no notes");
         if (notes.back().Start >= length) table.Refuse("notes", "the last note starts after the sound's end");
         return notes;
