@@ -21,7 +21,7 @@ const SaveContext& Context() {
 }
 
 /// Well-formed files, since mutation alone would take long to spell the saves' keys.
-std::vector<ByteBuffer> MakeSeeds() {
+std::vector<Bytes> MakeSeeds() {
     PackedUserData user = CreateUserSave(Context());
     user.DataVersion = 1;
     user.ThePackedUserStageInfo.emplace_back().SetStageID("a");
@@ -38,8 +38,8 @@ std::vector<ByteBuffer> MakeSeeds() {
             LZ4Envelope::Encode(map)};
 }
 
-void Check(ByteSpan input, const auto& decode) {
-    ByteBuffer written;
+void Check(ByteView input, const auto& decode) {
+    Bytes written;
     try {
         written = PackedEncoding::Encode(decode(input));
     } catch (const DecodeError&) {
@@ -53,9 +53,9 @@ void Check(ByteSpan input, const auto& decode) {
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned random) {
     constexpr unsigned kRunsPerSeed = 100;
-    static const std::vector<ByteBuffer> seeds = MakeSeeds();
+    static const std::vector<Bytes> seeds = MakeSeeds();
     if (random % kRunsPerSeed == 0) {
-        const ByteBuffer& seed = seeds[random / kRunsPerSeed % seeds.size()];
+        const Bytes& seed = seeds[random / kRunsPerSeed % seeds.size()];
         size = std::min(seed.size(), maxSize);
         std::copy_n(seed.begin(), size, data);
     }
@@ -63,8 +63,8 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const ByteSpan input(data, size);
-    Check(input, [](ByteSpan bytes) { return DecodeUserSave(bytes, Context()); });
+    const ByteView input(data, size);
+    Check(input, [](ByteView bytes) { return DecodeUserSave(bytes, Context()); });
     Check(input, DecodeLocalOnlySave);
     Check(input, LZ4Envelope::Decode<StageMapData>);
     return 0;

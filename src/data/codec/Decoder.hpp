@@ -54,8 +54,8 @@ public:
     void Read(NullableString& text) {
         text = _reader.TryReadNil() ? NullableString() : NullableString(_reader.ReadString());
     }
-    void Read(ByteBuffer& bytes) {
-        const ByteSpan read = _reader.TryReadNil() ? ByteSpan() : _reader.ReadBinary();
+    void Read(Bytes& bytes) {
+        const ByteView read = _reader.TryReadNil() ? ByteView() : _reader.ReadBinary();
         bytes.assign(read.begin(), read.end());
     }
 

@@ -36,7 +36,7 @@ public:
     void Write(float value) { _writer.WriteFloat(value); }
     void Write(const std::string& text) { _writer.WriteString(text); }
     void Write(const NullableString& text) { text.IsAbsent() ? _writer.WriteNil() : _writer.WriteString(text); }
-    void Write(const ByteBuffer& bytes) { _writer.WriteBinary(bytes); }
+    void Write(const Bytes& bytes) { _writer.WriteBinary(bytes); }
 
     /// An enumeration or a record.
     template <class T>

@@ -30,13 +30,13 @@ std::optional<std::size_t> ExtensionTypeOffset(std::uint8_t marker) {
     return std::nullopt;
 }
 
-ByteBuffer Decompress(ByteSpan block, std::int64_t size) {
+Bytes Decompress(ByteView block, std::int64_t size) {
     const std::int64_t blockSize = std::ssize(block);
     if (size < 0 || size > kMaxPayloadSize || size > blockSize * kMaxExpansion ||
         blockSize > LZ4_COMPRESSBOUND(kMaxPayloadSize)) {
         throw DecodeError("an envelope states an impossible length");
     }
-    ByteBuffer payload(size);
+    Bytes payload(size);
     const int written =
         LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()), reinterpret_cast<char*>(payload.data()),
                             static_cast<int>(blockSize), static_cast<int>(size));
@@ -46,7 +46,7 @@ ByteBuffer Decompress(ByteSpan block, std::int64_t size) {
 
 }  // namespace
 
-ByteBuffer Wrap(ByteBuffer payload) {
+Bytes Wrap(Bytes payload) {
     if (payload.size() < kMinWrappedSize) return payload;
 
     const int size = static_cast<int>(payload.size());
@@ -54,7 +54,7 @@ ByteBuffer Wrap(ByteBuffer payload) {
     const int blockSize = LZ4_compress_default(reinterpret_cast<const char*>(payload.data()), block.data(), size,
                                                static_cast<int>(block.size()));
 
-    ByteBuffer envelope;
+    Bytes envelope;
     AppendWord(envelope, kExt32, kInt32Size + blockSize);
     envelope.push_back(kExtensionType);
     AppendWord(envelope, kInt32, size);
@@ -62,11 +62,11 @@ ByteBuffer Wrap(ByteBuffer payload) {
     return envelope;
 }
 
-std::optional<ByteBuffer> Unwrap(ByteSpan bytes) {
+std::optional<Bytes> Unwrap(ByteView bytes) {
     const std::optional<std::size_t> typeOffset = bytes.empty() ? std::nullopt : ExtensionTypeOffset(bytes.front());
     if (!typeOffset || *typeOffset >= bytes.size() || bytes[*typeOffset] != kExtensionType) return std::nullopt;
 
-    const ByteSpan content = bytes.subspan(*typeOffset + 1);
+    const ByteView content = bytes.subspan(*typeOffset + 1);
     PackedReader length(content);
     return Decompress(content.subspan(length.Size()), length.ReadInt64());
 }

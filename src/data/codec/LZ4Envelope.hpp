@@ -8,21 +8,21 @@
 namespace orvalin::data::LZ4Envelope {
 
 /// Compresses a payload. One of under 64 bytes is returned as it is.
-ByteBuffer Wrap(ByteBuffer payload);
+Bytes Wrap(Bytes payload);
 
 /// The payload of an envelope, or nothing when the bytes are no envelope. Throws DecodeError for a damaged one.
-std::optional<ByteBuffer> Unwrap(ByteSpan bytes);
+std::optional<Bytes> Unwrap(ByteView bytes);
 
 template <class T>
-ByteBuffer Encode(const T& value) {
+Bytes Encode(const T& value) {
     return Wrap(PackedEncoding::Encode(value));
 }
 
 /// Like PackedEncoding::Decode, for bytes that are either plain or wrapped.
 template <class T>
-std::optional<T> Decode(ByteSpan bytes) {
-    const std::optional<ByteBuffer> payload = Unwrap(bytes);
-    return PackedEncoding::Decode<T>(payload ? ByteSpan(*payload) : bytes);
+std::optional<T> Decode(ByteView bytes) {
+    const std::optional<Bytes> payload = Unwrap(bytes);
+    return PackedEncoding::Decode<T>(payload ? ByteView(*payload) : bytes);
 }
 
 }  // namespace orvalin::data::LZ4Envelope

@@ -9,7 +9,7 @@
 namespace orvalin::data::PackedEncoding {
 
 template <class T>
-ByteBuffer Encode(const T& value) {
+Bytes Encode(const T& value) {
     PackedWriter writer;
     Encoder(writer).Write(value);
     return writer.TakeBytes();
@@ -17,7 +17,7 @@ ByteBuffer Encode(const T& value) {
 
 /// Decodes the first value and ignores the bytes after it. Nil gives nothing; malformed input throws DecodeError.
 template <class T>
-std::optional<T> Decode(ByteSpan bytes) {
+std::optional<T> Decode(ByteView bytes) {
     PackedReader reader(bytes);
     std::optional<T> value;
     Decoder(reader).Read(value);

@@ -24,7 +24,7 @@ public:
     bool visit_float64(double value) { return Add(static_cast<float>(value)); }
     bool visit_str(const char* text, std::uint32_t size) { return Add(std::string_view(text, size)); }
     bool visit_bin(const char* bytes, std::uint32_t size) {
-        return Add(ByteSpan(reinterpret_cast<const std::uint8_t*>(bytes), size));
+        return Add(ByteView(reinterpret_cast<const std::uint8_t*>(bytes), size));
     }
     bool visit_ext(const char*, std::uint32_t) { return Add(Foreign{}); }
     bool start_array(std::uint32_t count) { return Enter(ArrayHeader{count}); }
@@ -53,7 +53,7 @@ private:
     int _depth = 0;
 };
 
-PackedReader::PackedReader(ByteSpan bytes) {
+PackedReader::PackedReader(ByteView bytes) {
     Tokenizer tokenizer(_tokens);
     if (!msgpack::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), _size, tokenizer)) {
         throw DecodeError("packed data is malformed or cut short");
@@ -101,8 +101,8 @@ std::string_view PackedReader::ReadString() {
     return Take<std::string_view>("a string");
 }
 
-ByteSpan PackedReader::ReadBinary() {
-    return Take<ByteSpan>("a byte array");
+ByteView PackedReader::ReadBinary() {
+    return Take<ByteView>("a byte array");
 }
 
 std::size_t PackedReader::ReadArrayHeader() {

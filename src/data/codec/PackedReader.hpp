@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "data/codec/ByteBuffer.hpp"
+#include "engine/core/Bytes.hpp"
 
 namespace orvalin::data {
 
@@ -19,7 +19,7 @@ public:
     static constexpr std::size_t kMaxValues = 500'000;
 
     /// Takes the first value of `bytes`, which must outlive the reader. Throws DecodeError when it is malformed.
-    explicit PackedReader(ByteSpan bytes);
+    explicit PackedReader(ByteView bytes);
 
     /// How many bytes the value takes.
     std::size_t Size() const { return _size; }
@@ -32,7 +32,7 @@ public:
     /// Accepts any number, since other writers widen floats or shorten them to integers.
     float ReadFloat();
     std::string_view ReadString();
-    ByteSpan ReadBinary();
+    ByteView ReadBinary();
     std::size_t ReadArrayHeader();
     std::size_t ReadMapHeader();
     /// Skips the next value with all that is nested in it.
@@ -49,7 +49,7 @@ private:
         std::size_t Count;
     };
     using Token =
-        std::variant<Nil, Foreign, bool, std::int64_t, float, std::string_view, ByteSpan, ArrayHeader, MapHeader>;
+        std::variant<Nil, Foreign, bool, std::int64_t, float, std::string_view, ByteView, ArrayHeader, MapHeader>;
     class Tokenizer;
 
     const Token& Peek() const;

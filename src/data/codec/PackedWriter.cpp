@@ -12,17 +12,17 @@ constexpr std::uint8_t kFloat32 = 0xCA;
 /// The library's packer, aimed at one of our buffers.
 class Packer : public msgpack::packer<Packer> {
 public:
-    explicit Packer(ByteBuffer& bytes) : packer(this), _bytes(bytes) {}
+    explicit Packer(Bytes& bytes) : packer(this), _bytes(bytes) {}
 
     void write(const char* data, std::size_t size) { _bytes.insert(_bytes.end(), data, data + size); }
 
 private:
-    ByteBuffer& _bytes;
+    Bytes& _bytes;
 };
 
 }  // namespace
 
-void AppendWord(ByteBuffer& bytes, std::uint8_t marker, std::uint32_t word) {
+void AppendWord(Bytes& bytes, std::uint8_t marker, std::uint32_t word) {
     bytes.push_back(marker);
     for (int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<std::uint8_t>(word >> shift));
 }
@@ -50,7 +50,7 @@ void PackedWriter::WriteString(std::string_view text) {
     _bytes.insert(_bytes.end(), text.begin(), text.end());
 }
 
-void PackedWriter::WriteBinary(ByteSpan bytes) {
+void PackedWriter::WriteBinary(ByteView bytes) {
     Packer(_bytes).pack_bin(static_cast<std::uint32_t>(bytes.size()));
     _bytes.insert(_bytes.end(), bytes.begin(), bytes.end());
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "data/codec/ByteBuffer.hpp"
+#include "engine/core/Bytes.hpp"
 
 namespace orvalin::data {
 
@@ -17,17 +17,17 @@ public:
     void WriteInteger(std::int64_t value);
     void WriteFloat(float value);
     void WriteString(std::string_view text);
-    void WriteBinary(ByteSpan bytes);
+    void WriteBinary(ByteView bytes);
     void WriteArrayHeader(std::size_t count);
     void WriteMapHeader(std::size_t count);
 
-    ByteBuffer TakeBytes() { return std::move(_bytes); }
+    Bytes TakeBytes() { return std::move(_bytes); }
 
 private:
-    ByteBuffer _bytes;
+    Bytes _bytes;
 };
 
 /// Appends a marker byte and a big-endian 32-bit word, for the forms that must not be shortened.
-void AppendWord(ByteBuffer& bytes, std::uint8_t marker, std::uint32_t word);
+void AppendWord(Bytes& bytes, std::uint8_t marker, std::uint32_t word);
 
 }  // namespace orvalin::data

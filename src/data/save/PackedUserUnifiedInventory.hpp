@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/Enumerations.hpp"
-#include "data/codec/ByteBuffer.hpp"
+#include "engine/core/Bytes.hpp"
 #include "data/codec/NullableString.hpp"
 #include "data/codec/OrderedMap.hpp"
 
@@ -20,7 +20,7 @@ struct PackedUnifiedInventoryItem {
     /// An amount, a flag, an index or a time stamp.
     std::int64_t Quantity = 0;
     std::int64_t TimeStamp = 0;
-    std::optional<ByteBuffer> ExtraData;
+    std::optional<Bytes> ExtraData;
 
     static void Fields(auto& self, auto& codec) {
         codec.IndexKeyed(self.ItemType, self.ID, self.Quantity, self.TimeStamp, self.ExtraData);

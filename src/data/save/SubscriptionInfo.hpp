@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <string>
+
+#include "engine/core/Ticks.hpp"
 
 namespace orvalin::data {
 
@@ -10,7 +11,7 @@ namespace orvalin::data {
 struct SubscriptionInfo {
     bool IsSubscribed = false;
     bool IsExpired = false;
-    std::int64_t RemainingTicks = 0;
+    Ticks RemainingTicks = 0;
 };
 
 /// By product ID.

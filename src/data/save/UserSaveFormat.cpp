@@ -88,9 +88,9 @@ PackedUserData CreateUserSave(const SaveContext& context) {
     return save;
 }
 
-PackedUserData DecodeUserSave(ByteSpan bytes, const SaveContext& context) {
+PackedUserData DecodeUserSave(ByteView bytes, const SaveContext& context) {
     std::optional<PackedUserData> save = LZ4Envelope::Decode<PackedUserData>(bytes);
-    if (!save) throw DecodeError("null == tempRawData");
+    if (!save) throw DecodeError("the user save holds no record");
     RequireProgress(*save);
     save->UpdateUserStageInfoDict();
     Upgrade(*save, context.Today);
@@ -98,7 +98,7 @@ PackedUserData DecodeUserSave(ByteSpan bytes, const SaveContext& context) {
     return std::move(*save);
 }
 
-PackedLocalOnlyData DecodeLocalOnlySave(ByteSpan bytes) {
+PackedLocalOnlyData DecodeLocalOnlySave(ByteView bytes) {
     std::optional<PackedLocalOnlyData> save = PackedEncoding::Decode<PackedLocalOnlyData>(bytes);
     if (!save) throw DecodeError("the local-only save holds no record");
     return std::move(*save);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/codec/ByteBuffer.hpp"
+#include "engine/core/Bytes.hpp"
 #include "data/save/PackedLocalOnlyData.hpp"
 #include "data/save/PackedUserData.hpp"
 #include "data/tables/BallData.hpp"
@@ -24,9 +24,9 @@ PackedUserData CreateUserSave(const SaveContext& context);
 
 /// Decodes a user save, plain or wrapped, and upgrades it. A single value that is missing or that the game could not
 /// run with is replaced by a new save's. Throws DecodeError when the bytes hold no usable progress.
-PackedUserData DecodeUserSave(ByteSpan bytes, const SaveContext& context);
+PackedUserData DecodeUserSave(ByteView bytes, const SaveContext& context);
 
 /// Decodes a local-only save, leaving its version as it is. Throws DecodeError.
-PackedLocalOnlyData DecodeLocalOnlySave(ByteSpan bytes);
+PackedLocalOnlyData DecodeLocalOnlySave(ByteView bytes);
 
 }  // namespace orvalin::data

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "data/codec/ByteBuffer.hpp"
+#include "engine/core/Bytes.hpp"
 
 namespace orvalin::data {
 
 /// Bytes written as pairs of hexadecimal digits, with 'quoted' runs of text and any spaces between them.
-inline ByteBuffer Hex(std::string_view text) {
-    ByteBuffer bytes;
+inline Bytes Hex(std::string_view text) {
+    Bytes bytes;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text[at] == '\'') {
             while (text[++at] != '\'') bytes.push_back(text[at]);

@@ -8,13 +8,13 @@ namespace orvalin::data::LZ4Envelope {
 namespace {
 
 TEST(LZ4Envelope, WrapsFrom64BytesOn) {
-    EXPECT_EQ(Wrap(ByteBuffer(63, 1)), ByteBuffer(63, 1));
+    EXPECT_EQ(Wrap(Bytes(63, 1)), Bytes(63, 1));
 
-    const ByteBuffer envelope = Wrap(ByteBuffer(64, 1));
-    ByteBuffer header = Hex("C9 00000000 63 D2 00000040");
+    const Bytes envelope = Wrap(Bytes(64, 1));
+    Bytes header = Hex("C9 00000000 63 D2 00000040");
     header[4] = envelope.size() - 6;
-    EXPECT_EQ(ByteBuffer(envelope.begin(), envelope.begin() + 11), header);
-    EXPECT_EQ(Unwrap(envelope), ByteBuffer(64, 1));
+    EXPECT_EQ(Bytes(envelope.begin(), envelope.begin() + 11), header);
+    EXPECT_EQ(Unwrap(envelope), Bytes(64, 1));
 }
 
 TEST(LZ4Envelope, ReadsAMapFromAnotherWriter) {

@@ -18,7 +18,7 @@ namespace {
 using PackedEncoding::Decode;
 using PackedEncoding::Encode;
 
-testing::AssertionResult StartsWith(ByteBuffer bytes, std::string_view hex) {
+testing::AssertionResult StartsWith(Bytes bytes, std::string_view hex) {
     bytes.resize(Hex(hex).size());
     if (bytes == Hex(hex)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "starts with " << testing::PrintToString(bytes);
@@ -58,7 +58,7 @@ TEST(PackedEncoding, WholeFloatsStayFloat32) {
 TEST(PackedEncoding, HeadersGrowWithTheirContent) {
     EXPECT_TRUE(StartsWith(Encode(std::string(31, 'x')), "BF"));
     EXPECT_TRUE(StartsWith(Encode(std::string(32, 'x')), "D9 20"));
-    EXPECT_TRUE(StartsWith(Encode(ByteBuffer(256)), "C5 0100"));
+    EXPECT_TRUE(StartsWith(Encode(Bytes(256)), "C5 0100"));
     EXPECT_TRUE(StartsWith(Encode(std::vector<int>(65536)), "DD 00010000"));
     EXPECT_TRUE(StartsWith(Encode(MarketData{}), "DC 0010"));
     EXPECT_TRUE(StartsWith(Encode(PaymentData{}), "DE 0012 A8'user_uid' C0"));
@@ -101,7 +101,7 @@ TEST(PackedEncoding, MissingFieldsAreZeroRatherThanTheirDefault) {
 TEST(PackedEncoding, GridsRunThroughTheirRowsFastest) {
     StageMapData map{.StageID = "s", .TheBlockDatas = {2, 3}};
     map.TheBlockDatas(1, 0) = {"B", 7, 1, 0, 20, true};
-    const ByteBuffer bytes = Hex("93 A1's' 00 93 02 03 96 C0 C0 C0 96 A1'B' 07 01 00 14 C3 C0 C0");
+    const Bytes bytes = Hex("93 A1's' 00 93 02 03 96 C0 C0 C0 96 A1'B' 07 01 00 14 C3 C0 C0");
     EXPECT_EQ(Encode(map), bytes);
     EXPECT_EQ(Encode(Decode<StageMapData>(bytes)), bytes);
 }
@@ -127,13 +127,13 @@ TEST(PackedEncoding, MalformedInputIsAnError) {
 }
 
 TEST(PackedEncoding, NestingAndSizeAreBoundedEvenInSkippedValues) {
-    const auto withUnknownValue = [](ByteBuffer value) {
-        const ByteBuffer head = Hex("81 A1'?'");
+    const auto withUnknownValue = [](Bytes value) {
+        const Bytes head = Hex("81 A1'?'");
         value.insert(value.begin(), head.begin(), head.end());
         return value;
     };
     const auto nested = [](int depth) {
-        ByteBuffer value(depth, 0x91);
+        Bytes value(depth, 0x91);
         value.push_back(0);
         return value;
     };

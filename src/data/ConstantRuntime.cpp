@@ -1,0 +1,41 @@
+#include "data/Constant.hpp"
+
+#include "engine/io/Settings.hpp"
+#include "engine/scene/Singleton.hpp"
+
+namespace orvalin::Constant {
+
+namespace {
+
+struct BoardScale {
+    float CellHeight = GameGridSize;
+    float YFactor = 1;
+};
+
+}  // namespace
+
+float GameGridSizeY() { return Singleton<BoardScale>().CellHeight; }
+
+void SetGameGridSizeY(float size) { Singleton<BoardScale>().CellHeight = size; }
+
+float ScreenYScaleFactor() { return Singleton<BoardScale>().YFactor; }
+
+void SetScreenYScaleFactor(float factor) { Singleton<BoardScale>().YFactor = factor; }
+
+std::string URL_RatingGameAndroid() { return Settings::Instance().Text("links.rating"); }
+
+std::string URL_RatingGameIOS() { return URL_RatingGameAndroid(); }
+
+std::string URL_ShareGameAndroid() { return Settings::Instance().Text("links.share"); }
+
+std::string URL_ShareGameIOS() { return URL_ShareGameAndroid(); }
+
+std::string URL_MoreGameAndroid() { return Settings::Instance().Text("links.more_games"); }
+
+std::string URL_MoreGameIOS() { return URL_MoreGameAndroid(); }
+
+std::string URL_Terms() { return Settings::Instance().Text("links.terms"); }
+
+std::string EditorServerURL() { return Settings::Instance().Text("servers.editor"); }
+
+}  // namespace orvalin::Constant

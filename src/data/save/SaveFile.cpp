@@ -1,0 +1,56 @@
+#include "data/save/SaveFile.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/io/Files.hpp"
+#include "engine/scene/Time.hpp"
+
+namespace orvalin::data {
+
+namespace {
+
+constexpr double kRetrySeconds = 1;
+
+}  // namespace
+
+bool SaveFile::Load(const std::function<void(ByteView)>& load) {
+    try {
+        const std::optional<Bytes> bytes = Files::Instance().Read(_path);
+        if (bytes) {
+            load(*bytes);
+        } else {
+            Log::Info("{} does not exist yet", _path);
+        }
+        _wasBroken = _awaitsBrokenCopy = false;
+        return bytes.has_value();
+    } catch (const std::exception& error) {
+        Log::Error("{}: {}", _path, error.what());
+    }
+    _wasBroken = _awaitsBrokenCopy = true;
+    Log::Guard([this] { CopyAsideIfBroken(); });
+    return false;
+}
+
+bool SaveFile::Write(ByteView content) {
+    try {
+        CopyAsideIfBroken();
+        Files::Instance().Write(_path, content);
+        return true;
+    } catch (const FileError& error) {
+        Log::Info("{} is not saved: {}", _path, error.what());
+        _nextAttempt = Time::RealNow() + kRetrySeconds;
+        return false;
+    }
+}
+
+bool SaveFile::IsReadyToWrite() const {
+    return Time::RealNow() >= _nextAttempt;
+}
+
+void SaveFile::CopyAsideIfBroken() {
+    if (!_awaitsBrokenCopy) return;
+    Files& files = Files::Instance();
+    if (const std::optional<Bytes> bytes = files.Read(_path)) files.Write(_path + "broken", *bytes);
+    _awaitsBrokenCopy = false;
+}
+
+}  // namespace orvalin::data

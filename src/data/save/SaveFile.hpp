@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Bytes.hpp"
+
+namespace orvalin::data {
+
+/// One save on the disk. What it cannot load, it copies aside before it ever writes over it.
+class SaveFile {
+public:
+    /// The copy of an unreadable file goes to the same path with "broken" appended.
+    explicit SaveFile(std::string path) : _path(std::move(path)) {}
+
+    /// Hands the file's bytes to `load`, which throws if they are of no use. False when that happens, or when the file is
+    /// missing or cannot be read.
+    bool Load(const std::function<void(ByteView)>& load);
+
+    /// Replaces the file, and tells whether that worked. After a failure the old file is intact.
+    bool Write(ByteView content);
+
+    /// Whether the last Load found a file that it could not use.
+    bool WasBroken() const { return _wasBroken; }
+
+    /// False for a second after a failed write, so that a full disk is not tried every frame.
+    bool IsReadyToWrite() const;
+
+private:
+    void CopyAsideIfBroken();
+
+    std::string _path;
+    bool _wasBroken = false;
+    bool _awaitsBrokenCopy = false;
+    double _nextAttempt = 0;
+};
+
+}  // namespace orvalin::data
