@@ -1,5 +1,4 @@
 #include "data/Constant.hpp"
-
 #include "engine/io/Settings.hpp"
 #include "engine/scene/Singleton.hpp"
 
@@ -14,28 +13,52 @@ struct BoardScale {
 
 }  // namespace
 
-float GameGridSizeY() { return Singleton<BoardScale>().CellHeight; }
+float GameGridSizeY() {
+    return Singleton<BoardScale>().CellHeight;
+}
 
-void SetGameGridSizeY(float size) { Singleton<BoardScale>().CellHeight = size; }
+void SetGameGridSizeY(float size) {
+    Singleton<BoardScale>().CellHeight = size;
+}
 
-float ScreenYScaleFactor() { return Singleton<BoardScale>().YFactor; }
+float ScreenYScaleFactor() {
+    return Singleton<BoardScale>().YFactor;
+}
 
-void SetScreenYScaleFactor(float factor) { Singleton<BoardScale>().YFactor = factor; }
+void SetScreenYScaleFactor(float factor) {
+    Singleton<BoardScale>().YFactor = factor;
+}
 
-std::string URL_RatingGameAndroid() { return Settings::Instance().Text("links.rating"); }
+std::string URL_RatingGameAndroid() {
+    return Settings::Instance().Text("links.rating");
+}
 
-std::string URL_RatingGameIOS() { return URL_RatingGameAndroid(); }
+std::string URL_RatingGameIOS() {
+    return URL_RatingGameAndroid();
+}
 
-std::string URL_ShareGameAndroid() { return Settings::Instance().Text("links.share"); }
+std::string URL_ShareGameAndroid() {
+    return Settings::Instance().Text("links.share");
+}
 
-std::string URL_ShareGameIOS() { return URL_ShareGameAndroid(); }
+std::string URL_ShareGameIOS() {
+    return URL_ShareGameAndroid();
+}
 
-std::string URL_MoreGameAndroid() { return Settings::Instance().Text("links.more_games"); }
+std::string URL_MoreGameAndroid() {
+    return Settings::Instance().Text("links.more_games");
+}
 
-std::string URL_MoreGameIOS() { return URL_MoreGameAndroid(); }
+std::string URL_MoreGameIOS() {
+    return URL_MoreGameAndroid();
+}
 
-std::string URL_Terms() { return Settings::Instance().Text("links.terms"); }
+std::string URL_Terms() {
+    return Settings::Instance().Text("links.terms");
+}
 
-std::string EditorServerURL() { return Settings::Instance().Text("servers.editor"); }
+std::string EditorServerURL() {
+    return Settings::Instance().Text("servers.editor");
+}
 
 }  // namespace orvalin::Constant

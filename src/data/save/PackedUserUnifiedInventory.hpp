@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "data/Enumerations.hpp"
-#include "engine/core/Bytes.hpp"
 #include "data/codec/NullableString.hpp"
 #include "data/codec/OrderedMap.hpp"
+#include "engine/core/Bytes.hpp"
 
 namespace orvalin::data {
 

@@ -13,8 +13,8 @@ public:
     /// The copy of an unreadable file goes to the same path with "broken" appended.
     explicit SaveFile(std::string path) : _path(std::move(path)) {}
 
-    /// Hands the file's bytes to `load`, which throws if they are of no use. False when that happens, or when the file is
-    /// missing or cannot be read.
+    /// Hands the file's bytes to `load`, which throws if they are of no use. False when that happens, or when the file
+    /// is missing or cannot be read.
     bool Load(const std::function<void(ByteView)>& load);
 
     /// Replaces the file, and tells whether that worked. After a failure the old file is intact.

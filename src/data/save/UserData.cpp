@@ -20,7 +20,8 @@ struct DataLoaded : Event<> {};
 
 SaveContext CurrentContext() {
     const DataManager& tables = DataManager::Instance();
-    return {tables.RawBallDataCollection, tables.RawItemDataCollection, Device::Instance().Info().UniqueId, Clock::Instance().Today()};
+    return {tables.RawBallDataCollection, tables.RawItemDataCollection, Device::Instance().Info().UniqueId,
+            Clock::Instance().Today()};
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ UserDataHooks& UserDataHooks::Instance() {
 UserData& UserData::Instance() {
     if (UserData* existing = FindSingleton<UserData>()) return *existing;
 
-    // The tables come first, so that they outlive the save. It is registered before it loads, for those who hear of that.
+    // The tables come first, so that they outlive the save. It is registered before it loads, for those who hear of
+    // that.
     DataManager::Initialize();
     UserData& created = SingletonStore::Current().Adopt(std::unique_ptr<UserData>(new UserData));
     created.Load();
@@ -52,13 +54,15 @@ Event<>& UserData::DataLoadedEvent() {
 }
 
 UserData::UserData()
-    : _userFile(Environment::Instance().DataFolder + "/upd"), _localOnlyFile(Environment::Instance().DataFolder + "/lod") {}
+    : _userFile(Environment::Instance().DataFolder + "/upd"),
+      _localOnlyFile(Environment::Instance().DataFolder + "/lod") {}
 
 void UserData::Load() {
     const SaveContext context = CurrentContext();
     PackedUserData save;
     if (!_userFile.Load([&](ByteView bytes) { save = DecodeUserSave(bytes, context); })) {
-        if (_userFile.WasBroken()) Log::Error("Broken kRawDataPath data.\nCopy to kBrokenRawDataPath and InitDefaultData.");
+        if (_userFile.WasBroken())
+            Log::Error("Broken kRawDataPath data.\nCopy to kBrokenRawDataPath and InitDefaultData.");
         save = CreateUserSave(context);
     }
     Adopt(std::move(save));
@@ -132,7 +136,8 @@ void UserData::WriteUserData() {
 }
 
 void UserData::WriteLocalOnlyData() {
-    if (IsDirtyLocalOnlyData) IsDirtyLocalOnlyData = !_localOnlyFile.Write(PackedEncoding::Encode(ThePackedLocalOnlyData));
+    if (IsDirtyLocalOnlyData)
+        IsDirtyLocalOnlyData = !_localOnlyFile.Write(PackedEncoding::Encode(ThePackedLocalOnlyData));
 }
 
 void UserData::WhenSaved(std::function<void()> action) {

@@ -49,7 +49,8 @@ public:
     void PropertyChanged() { IsDirtyUserData = true; }
     void DirtyLocalOnlyData() { IsDirtyLocalOnlyData = true; }
 
-    /// Write a changed save; called in this order at the end of every frame. A failed write is tried again once a second.
+    /// Write a changed save; called in this order at the end of every frame. A failed write is tried again once a
+    /// second.
     void CheckDirtyUserData();
     void CheckDirtyLocalOnlyData();
     /// The last attempt to write both saves, however recently one failed. Tells whether they are on the disk.
@@ -60,7 +61,8 @@ public:
 
     /// The user save, compressed for the cloud.
     Bytes GetThePackedUserData() const;
-    /// Replaces the user save by one that is plain or compressed. Throws DecodeError, changing nothing, if it is unusable.
+    /// Replaces the user save by one that is plain or compressed. Throws DecodeError, changing nothing, if it is
+    /// unusable.
     void LoadRawDataExternal(ByteView bytes);
     /// Whether LoadRawDataExternal would take these bytes; logs why not.
     bool CheckRawCompressDataExternal(ByteView bytes) const;

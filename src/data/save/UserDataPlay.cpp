@@ -1,8 +1,7 @@
-#include "data/save/UserData.hpp"
-
 #include <algorithm>
 
 #include "data/save/TextHash.hpp"
+#include "data/save/UserData.hpp"
 #include "data/save/UserDataHooks.hpp"
 #include "engine/io/Clock.hpp"
 #include "engine/io/Environment.hpp"
@@ -16,7 +15,8 @@ constexpr std::int64_t kNoSubscription = -1;
 }  // namespace
 
 bool UserData::IsRemoveAD() const {
-    return LogValue(Constant::InventoryItemLogID_RemoveADS) == 1 || LogValue(Constant::InventoryItemLogID_SubscriptionExpireTimeStamp) >= 0;
+    return LogValue(Constant::InventoryItemLogID_RemoveADS) == 1 ||
+           LogValue(Constant::InventoryItemLogID_SubscriptionExpireTimeStamp) >= 0;
 }
 
 void UserData::OnSubscriptionUpdated(const SubscriptionReport& subscriptions) {
@@ -24,7 +24,8 @@ void UserData::OnSubscriptionUpdated(const SubscriptionReport& subscriptions) {
     for (const auto& [product, plan] : subscriptions) {
         if (plan.IsSubscribed && !plan.IsExpired) longest = std::max(longest, plan.RemainingTicks);
     }
-    SetLogValue(Constant::InventoryItemLogID_SubscriptionExpireTimeStamp, longest > 0 ? Clock::Instance().Now() + longest : kNoSubscription);
+    SetLogValue(Constant::InventoryItemLogID_SubscriptionExpireTimeStamp,
+                longest > 0 ? Clock::Instance().Now() + longest : kNoSubscription);
     if (const auto& refresh = UserDataHooks::Instance().RefreshRemoveAdsOffers) refresh();
 }
 

@@ -1,7 +1,6 @@
-#include "data/save/UserData.hpp"
-
 #include <limits>
 
+#include "data/save/UserData.hpp"
 #include "data/tables/StageData.hpp"
 
 namespace orvalin::data {
@@ -25,7 +24,8 @@ const PackedUnifiedInventoryItem& UserData::CurrencyItem(UnifiedInventoryCurrenc
 }
 
 void UserData::AddCurrency(UnifiedInventoryCurrencyType currency, std::int64_t amount) {
-    AddTo(Inventory().UnifiedInventoryDict[UnifiedInventoryItemType::Currency][static_cast<int>(currency)].Quantity, amount);
+    AddTo(Inventory().UnifiedInventoryDict[UnifiedInventoryItemType::Currency][static_cast<int>(currency)].Quantity,
+          amount);
     PropertyChanged();
 }
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Bytes.hpp"
 #include "data/save/PackedLocalOnlyData.hpp"
 #include "data/save/PackedUserData.hpp"
 #include "data/tables/BallData.hpp"
 #include "data/tables/ItemData.hpp"
+#include "engine/core/Bytes.hpp"
 
 namespace orvalin::data {
 

@@ -49,7 +49,8 @@ public:
     static constexpr RawBlockDataBytesCollection RawDataBlockCollection{{TableNames::kBlocks}};
     static constexpr RawDataBytesCollection RawDataBlockColorCollection{TableNames::kBlockColors};
     static constexpr RawBallDataBytesCollection RawDataBallCollection{{TableNames::kBalls}};
-    static constexpr std::array<RawDataBytesCollection, 2> RawDataStageCollection{{{TableNames::kStages[0]}, {TableNames::kStages[1]}}};
+    static constexpr std::array<RawDataBytesCollection, 2> RawDataStageCollection{
+        {{TableNames::kStages[0]}, {TableNames::kStages[1]}}};
     static constexpr RawDataBytesCollection RawDataInfinityStageCollection{TableNames::kInfinityStages};
     static constexpr RawDataBytesCollection RawDataGameSettingCollection{TableNames::kSettings};
     static constexpr RawDataBytesCollection RawDataMarketCollection{TableNames::kMarket};
@@ -64,8 +65,8 @@ public:
     /// Switches to the stages of group 0 (A) or 1 (B). Throws for any other, and keeps the present table.
     void OnChangeABTestingStageInfo(int index);
 
-    /// The tint of a brick with `curValue` of `maxValue` hit points: a level for each fifth. Throws std::out_of_range for
-    /// an unknown group.
+    /// The tint of a brick with `curValue` of `maxValue` hit points: a level for each fifth. Throws std::out_of_range
+    /// for an unknown group.
     Color GetNormalizedColor(int groupIdx, int curValue, int maxValue) const;
 
     // Each of these throws std::out_of_range for an unknown ID.

@@ -18,7 +18,8 @@ struct BuildLocalizationFontInfo {
     std::string ResourceMaterialPathNameOnly;
 };
 
-inline constexpr std::array kShadowMaterialSuffixes = {" Shadow", " Shadow2", " Shadow3", " Shadow4", " Shadow5", " Shadow6", " Shadow7"};
+inline constexpr std::array kShadowMaterialSuffixes = {" Shadow",  " Shadow2", " Shadow3", " Shadow4",
+                                                       " Shadow5", " Shadow6", " Shadow7"};
 
 /// The font and materials of a language. Each is null until it has loaded, and stays so when it is missing.
 struct LanguageFontMaterials {
