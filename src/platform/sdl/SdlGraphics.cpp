@@ -1,0 +1,122 @@
+#include "platform/sdl/SdlGraphics.hpp"
+
+#include <utility>
+
+#include "engine/core/Log.hpp"
+#include "platform/sdl/PictureFile.hpp"
+#include "platform/sdl/Sdl.hpp"
+
+namespace orvalin::platform {
+namespace {
+
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height)
+        : _texture(SDL_CreateTexture(renderer, sdl::kPixelFormat, access, std::max(width, 1), std::max(height, 1))),
+          _size(width, height) {
+        if (!_texture) sdl::Fail("Could not create a texture");
+        SDL_SetTextureScaleMode(_texture.get(), SDL_ScaleModeLinear);
+    }
+
+    /// Every texture that reaches this back end was made by it.
+    static SDL_Texture* Of(Texture* texture) {
+        return texture ? static_cast<SdlTexture*>(texture)->_texture.get() : nullptr;
+    }
+
+    Vec2 Size() const override { return _size; }
+
+    void Update(int x, int y, const Bitmap& pixels) override {
+        if (pixels.Pixels.empty()) return;
+        const SDL_Rect area{x, y, pixels.Width, pixels.Height};
+        if (SDL_UpdateTexture(_texture.get(), &area, pixels.Pixels.data(), pixels.Width * sdl::kBytesPerPixel) != 0) {
+            sdl::Fail("Could not fill a texture");
+        }
+    }
+
+private:
+    Owner<SDL_Texture, SDL_DestroyTexture> _texture;
+    Vec2 _size;
+};
+
+SDL_Rect Convert(const Rect& area) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int left = round(area.Min.x);
+    const int top = round(area.Min.y);
+    return {left, top, round(area.Max.x) - left, round(area.Max.y) - top};
+}
+
+void SetDrawColor(SDL_Renderer* renderer, Color color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); };
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
+}  // namespace
+
+std::optional<Bitmap> SdlGraphics::Decode(ByteView file, int maxSide) {
+    return DecodePicture(file, maxSide);
+}
+
+std::unique_ptr<Texture> SdlGraphics::CreateTexture(const Bitmap& pixels) {
+    auto texture = std::make_unique<SdlTexture>(Renderer(), SDL_TEXTUREACCESS_STATIC, pixels.Width, pixels.Height);
+    texture->Update(0, 0, pixels);
+    return texture;
+}
+
+std::unique_ptr<Texture> SdlGraphics::CreateTarget(int width, int height) {
+    return std::make_unique<SdlTexture>(Renderer(), SDL_TEXTUREACCESS_TARGET, width, height);
+}
+
+void SdlGraphics::Begin(Color background, Texture* target) {
+    SDL_Renderer* const renderer = Renderer();
+    SDL_SetRenderTarget(renderer, SdlTexture::Of(target));
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SetDrawColor(renderer, target ? background : kBlack);
+    SDL_RenderClear(renderer);
+    if (target) return;
+
+    const SDL_Rect screen = Convert(ScreenArea());
+    SDL_RenderSetViewport(renderer, &screen);
+    SetDrawColor(renderer, background.WithAlpha(1));
+    SDL_RenderFillRect(renderer, nullptr);
+}
+
+void SdlGraphics::Draw(const TriangleBatch& batch) {
+    const SDL_Rect clip = batch.Clip ? Convert(*batch.Clip) : SDL_Rect{};
+    // To SDL an empty clip rectangle means none.
+    if (batch.Indices.empty() || (batch.Clip && SDL_RectEmpty(&clip))) return;
+
+    SDL_Renderer* const renderer = Renderer();
+    SDL_Texture* const texture = SdlTexture::Of(batch.Source);
+    const SDL_BlendMode mode = batch.Mode == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_RenderSetClipRect(renderer, batch.Clip ? &clip : nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, mode);
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+
+    const Vertex& first = batch.Vertices.front();
+    constexpr int kStride = sizeof(Vertex);
+    const int result = SDL_RenderGeometryRaw(
+        renderer, texture, &first.Position.x, kStride, reinterpret_cast<const SDL_Color*>(first.Tint.data()), kStride,
+        &first.Uv.x, kStride, static_cast<int>(batch.Vertices.size()), batch.Indices.data(),
+        static_cast<int>(batch.Indices.size()), sizeof(int));
+    // Said once, because it would recur in every frame.
+    if (result != 0 && !std::exchange(_hasFailedToDraw, true)) Log::Error("Could not draw: {}", SDL_GetError());
+}
+
+Bitmap SdlGraphics::ReadScreen() {
+    SDL_Renderer* const renderer = Renderer();
+    const SDL_Rect screen = Convert(ScreenArea());
+    Bitmap picture = sdl::BlankBitmap(screen.w, screen.h);
+    SDL_SetRenderTarget(renderer, nullptr);
+    const int pitch = picture.Width * sdl::kBytesPerPixel;
+    if (SDL_RenderReadPixels(renderer, &screen, sdl::kPixelFormat, picture.Pixels.data(), pitch) != 0) {
+        sdl::Fail("Could not read the screen");
+    }
+    for (std::size_t alpha = 3; alpha < picture.Pixels.size(); alpha += sdl::kBytesPerPixel) {
+        picture.Pixels[alpha] = 0xFF;
+    }
+    return picture;
+}
+
+}  // namespace orvalin::platform
