@@ -1,6 +1,6 @@
-#include "platform/sdl/OffscreenGraphics.hpp"
-
 #include <gmock/gmock.h>
+
+#include "platform/sdl/OffscreenGraphics.hpp"
 
 namespace orvalin::platform {
 namespace {

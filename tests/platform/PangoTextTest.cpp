@@ -1,6 +1,6 @@
-#include "platform/text/PangoText.hpp"
-
 #include <gmock/gmock.h>
+
+#include "platform/text/PangoText.hpp"
 
 namespace orvalin::platform {
 namespace {
@@ -50,7 +50,8 @@ TEST(PangoTextTest, ThePictureScalesEvenlyAndStaysInItsBoxWhateverTheAlignment) 
 
 TEST(PangoTextTest, ALinkHasAnAreaOnEachOfItsLines) {
     PangoText text;
-    const TextMetrics metrics = text.Measure({"Read the terms\nof use now", &kEnglish, 30, 600, TextAlign::Center, 0, {{9, 21}}});
+    const TextMetrics metrics =
+        text.Measure({"Read the terms\nof use now", &kEnglish, 30, 600, TextAlign::Center, 0, {{9, 21}}});
     ASSERT_THAT(metrics.LinkAreas, testing::ElementsAre(testing::SizeIs(2)));
     const Rect first = metrics.LinkAreas[0][0];
     const Rect second = metrics.LinkAreas[0][1];

@@ -96,10 +96,10 @@ void SdlGraphics::Draw(const TriangleBatch& batch) {
 
     const Vertex& first = batch.Vertices.front();
     constexpr int kStride = sizeof(Vertex);
-    const int result = SDL_RenderGeometryRaw(
-        renderer, texture, &first.Position.x, kStride, reinterpret_cast<const SDL_Color*>(first.Tint.data()), kStride,
-        &first.Uv.x, kStride, static_cast<int>(batch.Vertices.size()), batch.Indices.data(),
-        static_cast<int>(batch.Indices.size()), sizeof(int));
+    const int result = SDL_RenderGeometryRaw(renderer, texture, &first.Position.x, kStride,
+                                             reinterpret_cast<const SDL_Color*>(first.Tint.data()), kStride,
+                                             &first.Uv.x, kStride, static_cast<int>(batch.Vertices.size()),
+                                             batch.Indices.data(), static_cast<int>(batch.Indices.size()), sizeof(int));
     // Said once, because it would recur in every frame.
     if (result != 0 && !std::exchange(_hasFailedToDraw, true)) Log::Error("Could not draw: {}", SDL_GetError());
 }
