@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.hpp"
+#include "services/web/Crypto.hpp"
+
+namespace orvalin::services {
+
+/// Works off the request queue of the local-only save, one request at a time.
+class NetworkHelper final : public Component {
+public:
+    /// Receives the reply's text, whatever its status, or `kTransportError`.
+    using Completion = std::function<void(const std::string&)>;
+
+    static constexpr char kTransportError[] = "error";
+    /// While no server is configured nothing drains the queue, so it keeps only this many of the latest requests.
+    static constexpr std::size_t kQueueLimitWithoutServer = 100;
+
+    /// The first use starts the sender.
+    static NetworkHelper& Instance();
+
+    /// The game server's address, or empty.
+    static std::string APIURI();
+    static bool IsInternetConnection();
+
+    /// Queues a request for `url`, relative to the API's root. It survives a restart; its completion does not.
+    static void RequestAddQueue(std::string url, std::string method, std::string bodyJsonString, Completion onComplete);
+    /// Sends at once, and only once.
+    static void Request(const std::string& url, std::string method, std::string bodyJsonString, Completion onComplete);
+
+    static std::string Encrypt(std::string_view text) { return Crypto::Encrypt(text); }
+    static std::string Decrypt(std::string_view text) { return Crypto::Decrypt(text); }
+
+private:
+    /// Receives nothing after a transport failure.
+    using ReplyHandler = std::function<void(const std::optional<std::string>&)>;
+
+    static Routine RequestInternal(std::string url, std::string method, std::string body, ReplyHandler onComplete);
+
+    void Started() override;
+    Routine etorRequestQueue();
+    void SendHead();
+
+    bool _isSendingRequestQueueState = false;
+};
+
+}  // namespace orvalin::services

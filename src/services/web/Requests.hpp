@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/io/Web.hpp"
+#include "engine/scene/Routine.hpp"
+
+namespace orvalin::services {
+
+using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+/// The address that a setting holds, without a slash at its end. Empty when none is set.
+std::string ServerAddress(std::string_view settingKey);
+
+/// The same address on another port.
+std::string WithPort(const std::string& address, int port);
+
+/// Escapes a text for a query or a form.
+std::string UrlEncode(std::string_view text);
+
+WebRequest JsonPost(std::string url, std::string body, std::string contentType = "application/json");
+WebRequest FormPost(std::string url, const FormFields& fields);
+
+/// Sends the request and waits for its end. `reply` must outlive the routine, as a local of the awaiting one does.
+Routine Fetch(WebRequest request, WebReply& reply);
+
+/// The same for the text alone. A failure or an error status is logged, and ends the routines that await this one.
+Routine GetTextAsync(WebRequest request, std::string& text);
+
+}  // namespace orvalin::services
