@@ -1,0 +1,43 @@
+#include "platform/desktop/DataFolderLock.hpp"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/PlatformError.hpp"
+
+namespace orvalin::platform {
+namespace {
+
+[[noreturn]] void Refuse(std::string_view action, const std::string& folder, int code) {
+    throw PlatformError(fmt::format("Could not {} the data folder '{}' ({}); name another with --data-dir", action, folder,
+                                    std::generic_category().message(code)));
+}
+
+}  // namespace
+
+DataFolderLock::DataFolderLock(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) Refuse("create", folder, error.value());
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) Refuse("write to", folder, errno);
+
+    _descriptor = ::open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (_descriptor < 0) Refuse("write to", folder, errno);
+    if (::flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+
+    const int code = errno;
+    ::close(_descriptor);
+    if (code != EWOULDBLOCK) Refuse("lock", folder, code);
+    throw PlatformError(fmt::format(
+        "The game is already running on the data folder '{}'; close it, or name another with --data-dir", folder));
+}
+
+DataFolderLock::~DataFolderLock() {
+    ::close(_descriptor);
+}
+
+}  // namespace orvalin::platform

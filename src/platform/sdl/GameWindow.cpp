@@ -1,0 +1,110 @@
+#include "platform/sdl/GameWindow.hpp"
+
+#include "engine/core/Log.hpp"
+#include "platform/PlatformError.hpp"
+#include "platform/desktop/Variable.hpp"
+#include "platform/sdl/Letterbox.hpp"
+#include "platform/sdl/PictureFile.hpp"
+#include "platform/sdl/Sdl.hpp"
+
+namespace orvalin::platform {
+namespace {
+
+constexpr const char* kNoDisplay = "There is no display to open a window on; start the game from a desktop session";
+
+/// Room for the title bar and the frame, whose sizes are unknown until the window shows.
+constexpr Vec2 kFrameAllowance{16, 80};
+constexpr Vec2 kSmallestRoom{320, 320};
+constexpr int kMaxIconSide = 1024;
+
+/// Left to itself, SDL would settle for a driver that shows nothing.
+void ChooseVideoDriver() {
+    if (!Variable("SDL_VIDEODRIVER").empty()) return;
+    const bool hasX11 = !Variable("DISPLAY").empty();
+    const bool hasWayland = !Variable("WAYLAND_DISPLAY").empty();
+    if (!hasX11 && !hasWayland) throw PlatformError(kNoDisplay);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, !hasWayland ? "x11" : "x11,wayland");
+}
+
+void SetHints(const WindowPlan& plan) {
+    SDL_SetHint(SDL_HINT_APP_NAME, plan.Title.c_str());
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The desktop matches a window to its entry by this class.
+    for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+        SDL_setenv(variable, plan.Identifier.c_str(), SDL_FALSE);
+    }
+}
+
+Vec2 OpeningSize(const WindowPlan& plan) {
+    SDL_Rect desktop;
+    if (!plan.OpensAsLargeAsFits || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return plan.ScreenSize;
+    return Letterbox(plan.ScreenSize, Vec2(desktop.w, desktop.h) - kFrameAllowance).Size();
+}
+
+}  // namespace
+
+struct GameWindow::Video {
+    sdl::Subsystem Subsystem{SDL_INIT_VIDEO, kNoDisplay};
+    sdl::Window Window;
+    sdl::Renderer Renderer;
+};
+
+GameWindow::GameWindow(const WindowPlan& plan) : _screenSize(plan.ScreenSize) {
+    ChooseVideoDriver();
+    SetHints(plan);
+    _video = std::make_unique<Video>();
+    // Keys must not go to an input method.
+    SDL_StopTextInput();
+
+    const glm::ivec2 size = OpeningSize(plan);
+    _video->Window.reset(SDL_CreateWindow(plan.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (!_video->Window) sdl::Fail("Could not open a window");
+    // Making the renderer may make the window anew, so it stays hidden until then.
+    _video->Renderer = sdl::CreateRenderer(_video->Window.get(), SDL_RENDERER_PRESENTVSYNC);
+
+    const glm::ivec2 smallest = Letterbox(_screenSize, kSmallestRoom).Size();
+    SDL_SetWindowMinimumSize(_video->Window.get(), std::min(smallest.x, size.x), std::min(smallest.y, size.y));
+    SDL_ShowWindow(_video->Window.get());
+
+    SDL_RendererInfo renderer{};
+    SDL_GetRendererInfo(_video->Renderer.get(), &renderer);
+    Log::Info("Drawing with {} on {}", renderer.name, SDL_GetCurrentVideoDriver());
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::SetIcon(ByteView pictureFile) {
+    if (const std::optional<Bitmap> icon = DecodePicture(pictureFile, kMaxIconSide)) {
+        SDL_SetWindowIcon(_video->Window.get(), sdl::View(*icon).get());
+    }
+}
+
+void GameWindow::Present() {
+    SDL_RenderPresent(_video->Renderer.get());
+}
+
+Vec2 GameWindow::Size() const {
+    glm::ivec2 size{1, 1};
+    SDL_GetWindowSize(_video->Window.get(), &size.x, &size.y);
+    return size;
+}
+
+Vec2 GameWindow::ToScreen(Vec2 windowPoint) const {
+    const Rect area = Letterbox(_screenSize, Size());
+    return (windowPoint - area.Min) / area.Size() * _screenSize;
+}
+
+SDL_Renderer* GameWindow::Renderer() {
+    return _video->Renderer.get();
+}
+
+Rect GameWindow::ScreenArea() {
+    glm::ivec2 pixels{1, 1};
+    SDL_GetWindowSizeInPixels(_video->Window.get(), &pixels.x, &pixels.y);
+    return Letterbox(_screenSize, pixels);
+}
+
+}  // namespace orvalin::platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "platform/sdl/SdlGraphics.hpp"
+
+namespace orvalin::platform {
+
+struct WindowPlan {
+    std::string Title;
+    /// The name of the desktop entry.
+    std::string Identifier;
+    Vec2 ScreenSize{0, 0};
+    /// Otherwise it opens at the screen's size.
+    bool OpensAsLargeAsFits = true;
+};
+
+/// The resizable window that shows the screen, letterboxed and at the display's own resolution.
+class GameWindow final : public SdlGraphics {
+public:
+    /// Throws `PlatformError` when there is no display.
+    explicit GameWindow(const WindowPlan& plan);
+    ~GameWindow() override;
+
+    void SetIcon(ByteView pictureFile);
+
+    /// Shows what has been drawn. It may wait for the display's refresh.
+    void Present();
+
+    /// In the units of the mouse's positions, which on a high-DPI display are larger than pixels.
+    Vec2 Size() const;
+    Vec2 ScreenSize() const { return _screenSize; }
+
+    /// From those units to screen pixels.
+    Vec2 ToScreen(Vec2 windowPoint) const;
+
+private:
+    struct Video;
+
+    SDL_Renderer* Renderer() override;
+    Rect ScreenArea() override;
+
+    Vec2 _screenSize;
+    std::unique_ptr<Video> _video;
+};
+
+}  // namespace orvalin::platform

@@ -1,0 +1,122 @@
+#include "platform/sdl/MixerAudio.hpp"
+
+#include <SDL_mixer.h>
+
+#include "engine/core/Log.hpp"
+#include "platform/PlatformError.hpp"
+#include "platform/sdl/Sdl.hpp"
+
+namespace orvalin::platform {
+namespace {
+
+constexpr int kSampleRate = 44'100;
+constexpr int kStereo = 2;
+/// About 12 ms, so that a hit is heard in the frame that shows it.
+constexpr int kBufferSamples = 512;
+constexpr int kDefaultStreamCount = 16;
+
+/// The music loops on a channel of its own, and the effects share those after it.
+constexpr int kMusicChannel = 0;
+constexpr int kFirstEffectChannel = 1;
+constexpr int kEffectGroup = 1;
+constexpr int kForever = -1;
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME));
+}
+
+void SetChannelPaused(int channel, bool isPaused) {
+    isPaused ? Mix_Pause(channel) : Mix_Resume(channel);
+}
+
+}  // namespace
+
+class MixerAudio::Mixer {
+public:
+    Mixer() {
+        if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) != 0) sdl::Fail(kNoDevice);
+    }
+    ~Mixer() {
+        _sounds.clear();
+        Mix_CloseAudio();
+    }
+
+    SoundId Add(Mix_Chunk* sound) {
+        _sounds.emplace_back(sound);
+        return static_cast<SoundId>(_sounds.size()) - 1;
+    }
+
+    Mix_Chunk* Find(SoundId sound) const {
+        return sound >= 0 && sound < std::ssize(_sounds) ? _sounds[sound].get() : nullptr;
+    }
+
+private:
+    static constexpr const char* kNoDevice = "There is no sound device, so the game is silent";
+
+    sdl::Subsystem _subsystem{SDL_INIT_AUDIO, kNoDevice};
+    std::vector<Owner<Mix_Chunk, Mix_FreeChunk>> _sounds;
+};
+
+MixerAudio::MixerAudio() {
+    try {
+        _mixer = std::make_unique<Mixer>();
+        SetStreamCount(kDefaultStreamCount);
+    } catch (const PlatformError& error) {
+        Log::Warning("{}", error.what());
+    }
+}
+
+MixerAudio::~MixerAudio() = default;
+
+Audio::SoundId MixerAudio::Load(ByteView wav) {
+    if (!_mixer) return kNoSound;
+    Mix_Chunk* const sound = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), SDL_TRUE);
+    if (sound) return _mixer->Add(sound);
+    Log::Warning("Could not load a sound: {}", Mix_GetError());
+    return kNoSound;
+}
+
+void MixerAudio::SetStreamCount(int count) {
+    if (!_mixer) return;
+    const int channelCount = Mix_AllocateChannels(kFirstEffectChannel + std::max(count, 1));
+    Mix_GroupChannels(kFirstEffectChannel, channelCount - 1, kEffectGroup);
+}
+
+void MixerAudio::Play(SoundId sound, float volume) {
+    Mix_Chunk* const chunk = _mixer ? _mixer->Find(sound) : nullptr;
+    if (!chunk || _isSuspended) return;
+    int channel = Mix_GroupAvailable(kEffectGroup);
+    if (channel < 0) channel = Mix_GroupOldest(kEffectGroup);
+    if (channel < 0) return;
+    Mix_Volume(channel, MixerVolume(volume));
+    Mix_PlayChannel(channel, chunk, 0);
+}
+
+void MixerAudio::PlayMusic(SoundId sound) {
+    StopMusic();
+    if (Mix_Chunk* const chunk = _mixer ? _mixer->Find(sound) : nullptr) {
+        Mix_PlayChannel(kMusicChannel, chunk, kForever);
+        SetChannelPaused(kMusicChannel, _isSuspended);
+    }
+}
+
+void MixerAudio::StopMusic() {
+    if (_mixer) Mix_HaltChannel(kMusicChannel);
+}
+
+void MixerAudio::SetMusicVolume(float volume) {
+    if (_mixer) Mix_Volume(kMusicChannel, MixerVolume(volume));
+}
+
+void MixerAudio::SetPauses(bool areEffectsPaused, bool isSuspended) {
+    _areEffectsPaused = areEffectsPaused;
+    _isSuspended = isSuspended;
+    if (!_mixer) return;
+    SetChannelPaused(kMusicChannel, isSuspended);
+    const int channelCount = Mix_AllocateChannels(-1);
+    for (int channel = kFirstEffectChannel; channel < channelCount; ++channel) {
+        SetChannelPaused(channel, areEffectsPaused || isSuspended);
+    }
+}
+
+}  // namespace orvalin::platform
