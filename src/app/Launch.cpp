@@ -16,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Enough of what each packer writes to tell a whole installation from a broken one.
-constexpr const char* kEssentialResources[] = {"Art/atlas.png", "Art/atlas.txt", "Tables/Blocks", "Tables/Localization"};
+constexpr const char* kEssentialResources[] = {"Art/atlas.png", "Art/atlas.txt", "Tables/Blocks",
+                                               "Tables/Localization"};
 
 std::string AbsoluteFolder(const fs::path& path) {
     return (fs::absolute(path) / "").parent_path();

@@ -38,7 +38,9 @@ std::string CheckLocale(const std::string& text) {
 
 Ticks ParseMoment(std::string_view text) {
     constexpr std::string_view kShape = "0000-00-00T00:00:00";
-    const auto fits = [](char given, char shape) { return shape == '0' ? given >= '0' && given <= '9' : given == shape; };
+    const auto fits = [](char given, char shape) {
+        return shape == '0' ? given >= '0' && given <= '9' : given == shape;
+    };
     if (std::equal(text.begin(), text.end(), kShape.begin(), kShape.end(), fits)) {
         const auto field = [text](int at, int length = 2) { return *ParseNumber<int>(text.substr(at, length)); };
         const DateTime moment{field(0, 4), field(5), field(8), field(11), field(14), field(17)};
@@ -71,7 +73,9 @@ void Declare(CLI::App& parser, Program program, Options& options) {
 
     add("--data-dir", "DIR", "Keep the saves, preferences and cache here", options.DataFolder, asItIs);
     add("--settings", "FILE", "Read settings from this TOML file", options.SettingsFile, asItIs);
-    parser.add_option("--set", options.Assignments, "Change one setting")->type_name("KEY=VALUE")->allow_extra_args(false);
+    parser.add_option("--set", options.Assignments, "Change one setting")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false);
     add("--size", "WxH", "The screen's size in pixels", options.Size, ParseSize);
     add("--seed", "N", "Seed the random source", options.Seed, ParseSeed);
     add("--locale", "LOCALE", "Language and country, such as ko_KR", options.Locale, CheckLocale);
@@ -80,7 +84,8 @@ void Declare(CLI::App& parser, Program program, Options& options) {
         add("--now", "TIME", "Start the clock at a time such as 2026-03-01T10:00:00", options.Now, ParseMoment);
     }
     parser.add_flag("--dev", options.IsDevelopment, "Turn on the development keys and the full log");
-    parser.set_version_flag("--version", fmt::format("{} {}", NameOf(program), kAppVersion), "Print the version and exit");
+    parser.set_version_flag("--version", fmt::format("{} {}", NameOf(program), kAppVersion),
+                            "Print the version and exit");
     parser.footer(DescribeSettings());
 }
 

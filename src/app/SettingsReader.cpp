@@ -33,9 +33,11 @@ TypeRule RuleOf(SettingType type) {
         case SettingType::Flag:
             return {Node::boolean, "true or false", [](Value value) { return value == "true" || value == "false"; }};
         case SettingType::Port:
-            return {Node::integer, "a number from 1 to 65535", [](Value value) { return IsWithin(value, 1, UINT16_MAX); }};
+            return {Node::integer, "a number from 1 to 65535",
+                    [](Value value) { return IsWithin(value, 1, UINT16_MAX); }};
         case SettingType::Count:
-            return {Node::integer, "a whole number from 0 up", [](Value value) { return IsWithin(value, 0, INT32_MAX); }};
+            return {Node::integer, "a whole number from 0 up",
+                    [](Value value) { return IsWithin(value, 0, INT32_MAX); }};
         case SettingType::Text: break;
     }
     return {Node::string, "a text", [](Value) { return true; }};
@@ -52,7 +54,8 @@ void Assign(Settings& settings, std::string_view place, const std::string& key, 
     const TypeRule rule = RuleOf(setting->Type);
     if (!rule.Accepts(value) || typeInFile.value_or(rule.InFile) != rule.InFile) {
         const bool isQuoted = typeInFile == toml::node_type::string && rule.InFile != toml::node_type::string;
-        throw StartError(fmt::format("{}: '{}' must be {}{}", place, key, rule.Wanted, isQuoted ? ", without quotes" : ""));
+        throw StartError(
+            fmt::format("{}: '{}' must be {}{}", place, key, rule.Wanted, isQuoted ? ", without quotes" : ""));
     }
     settings.Set(key, std::move(value));
 }
@@ -82,8 +85,8 @@ toml::table ParseFile(const std::string& path) {
     } catch (const FileError& error) {
         throw StartError(fmt::format("{}; check --settings", error.what()));
     } catch (const toml::parse_error& error) {
-        throw StartError(
-            fmt::format("{}:{}: mend this line, which is not valid TOML ({})", path, error.source().begin.line, error.description()));
+        throw StartError(fmt::format("{}:{}: mend this line, which is not valid TOML ({})", path,
+                                     error.source().begin.line, error.description()));
     }
 }
 

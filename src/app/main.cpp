@@ -2,7 +2,6 @@
 #include "app/Identity.hpp"
 #include "app/Launch.hpp"
 #include "app/RunProgram.hpp"
-#include "engine/headless/OfflineWeb.hpp"
 #include "engine/io/DiskFiles.hpp"
 #include "engine/scene/Resources.hpp"
 #include "engine/scene/Runtime.hpp"
@@ -12,6 +11,7 @@
 #include "platform/sdl/MainLoop.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/text/PangoText.hpp"
+#include "platform/web/CurlWeb.hpp"
 
 namespace orvalin::app {
 namespace {
@@ -24,7 +24,7 @@ void Play(const Options& options) {
                                  .OpensAsLargeAsFits = !options.Size});
     platform::SystemClock clock;
     DiskFiles files;
-    OfflineWeb web;
+    platform::CurlWeb web;
     platform::MixerAudio audio;
     platform::DesktopDevice device(launch.TheDevice);
     platform::PangoText text;

@@ -13,8 +13,8 @@ namespace orvalin::platform {
 namespace {
 
 [[noreturn]] void Refuse(std::string_view action, const std::string& folder, int code) {
-    throw PlatformError(fmt::format("Could not {} the data folder '{}' ({}); name another with --data-dir", action, folder,
-                                    std::generic_category().message(code)));
+    throw PlatformError(fmt::format("Could not {} the data folder '{}' ({}); name another with --data-dir", action,
+                                    folder, std::generic_category().message(code)));
 }
 
 }  // namespace

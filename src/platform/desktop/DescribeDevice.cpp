@@ -21,7 +21,8 @@ bool IsId(std::string_view text) {
 std::string InstallId(const std::string& dataFolder) {
     DiskFiles files;
     const std::string path = dataFolder + "/device-id";
-    if (const std::optional<Bytes> kept = files.Read(path); kept && IsId(AsText(*kept))) return std::string(AsText(*kept));
+    if (const std::optional<Bytes> kept = files.Read(path); kept && IsId(AsText(*kept)))
+        return std::string(AsText(*kept));
 
     std::random_device entropy;
     std::string id;

@@ -14,9 +14,19 @@ using enum framework::SystemLanguage;
 
 /// The German texts are kept under the value of Dutch, so German is reported as that, and Dutch not at all.
 constexpr std::pair<std::string_view, framework::SystemLanguage> kLanguages[] = {
-    {"DE", Dutch},   {"EN", English},    {"ES", Spanish},           {"FR", French},     {"ID", Indonesian},
-    {"IT", Italian}, {"JA", Japanese},   {"KO", Korean},            {"PT", Portuguese}, {"RU", Russian},
-    {"TH", Thai},    {"VI", Vietnamese}, {"ZH", ChineseSimplified},
+    {"DE", Dutch},
+    {"EN", English},
+    {"ES", Spanish},
+    {"FR", French},
+    {"ID", Indonesian},
+    {"IT", Italian},
+    {"JA", Japanese},
+    {"KO", Korean},
+    {"PT", Portuguese},
+    {"RU", Russian},
+    {"TH", Thai},
+    {"VI", Vietnamese},
+    {"ZH", ChineseSimplified},
 };
 
 /// Takes the next part off the front of the name, in upper case, if it is a word of a fitting length.
@@ -30,7 +40,8 @@ std::string TakePart(std::string_view& name, std::size_t minLength, std::size_t 
 }
 
 int LanguageNumber(std::string_view language, std::string_view script, std::string_view country) {
-    const bool isTraditional = script.empty() ? country == "TW" || country == "HK" || country == "MO" : script == "HANT";
+    const bool isTraditional =
+        script.empty() ? country == "TW" || country == "HK" || country == "MO" : script == "HANT";
     if (language == "ZH" && isTraditional) return static_cast<int>(ChineseTraditional);
     for (const auto& [code, number] : kLanguages) {
         if (code == language) return static_cast<int>(number);

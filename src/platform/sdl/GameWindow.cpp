@@ -59,8 +59,8 @@ GameWindow::GameWindow(const WindowPlan& plan) : _screenSize(plan.ScreenSize) {
     SDL_StopTextInput();
 
     const glm::ivec2 size = OpeningSize(plan);
-    _video->Window.reset(SDL_CreateWindow(plan.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    _video->Window.reset(SDL_CreateWindow(plan.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!_video->Window) sdl::Fail("Could not open a window");
     // Making the renderer may make the window anew, so it stays hidden until then.
     _video->Renderer = sdl::CreateRenderer(_video->Window.get(), SDL_RENDERER_PRESENTVSYNC);

@@ -85,7 +85,9 @@ void WindowEvents::HandleFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
     // A touch pad moves the mouse.
     if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-    const Kind what = event.type == SDL_FINGERDOWN ? Kind::Press : event.type == SDL_FINGERUP ? Kind::Release : Kind::Move;
+    const Kind what = event.type == SDL_FINGERDOWN ? Kind::Press
+                      : event.type == SDL_FINGERUP ? Kind::Release
+                                                   : Kind::Move;
     HandleTouch(finger.fingerId, what, Vec2(finger.x, finger.y) * _window.Size());
 }
 

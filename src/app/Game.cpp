@@ -1,0 +1,7 @@
+#include "app/Game.hpp"
+
+namespace orvalin::app {
+
+void StartGame() {}
+
+}  // namespace orvalin::app
