@@ -1,5 +1,3 @@
-#include "stagegen/StageGenerator.hpp"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +6,7 @@
 #include "content/maps/MapSet.hpp"
 #include "content/maps/MapWriter.hpp"
 #include "stagegen/EndlessGenerator.hpp"
+#include "stagegen/StageGenerator.hpp"
 
 namespace orvalin::stagegen {
 namespace {

@@ -24,10 +24,10 @@ struct Phase {
 };
 
 constexpr Phase kPhases[] = {
-    {10, 2, 3, 0, 0, 0, 100, 0},      {30, 3, 4, 15, 0, 0, 100, 15},    {60, 3, 5, 20, 5, 0, 100, 25},
-    {100, 4, 5, 20, 10, 3, 95, 25},   {150, 4, 6, 20, 15, 5, 90, 25},   {200, 5, 7, 20, 20, 6, 85, 25},
-    {300, 5, 8, 20, 30, 8, 80, 25},   {400, 6, 8, 15, 40, 10, 75, 20},  {600, 6, 9, 15, 50, 12, 70, 20},
-    {800, 7, 9, 10, 60, 14, 70, 20},  {1000, 7, 9, 10, 75, 16, 70, 20},
+    {10, 2, 3, 0, 0, 0, 100, 0},     {30, 3, 4, 15, 0, 0, 100, 15},    {60, 3, 5, 20, 5, 0, 100, 25},
+    {100, 4, 5, 20, 10, 3, 95, 25},  {150, 4, 6, 20, 15, 5, 90, 25},   {200, 5, 7, 20, 20, 6, 85, 25},
+    {300, 5, 8, 20, 30, 8, 80, 25},  {400, 6, 8, 15, 40, 10, 75, 20},  {600, 6, 9, 15, 50, 12, 70, 20},
+    {800, 7, 9, 10, 60, 14, 70, 20}, {1000, 7, 9, 10, 75, 16, 70, 20},
 };
 
 content::MapRow MakeRow(const Phase& phase, Dice& dice) {
@@ -35,7 +35,8 @@ content::MapRow MakeRow(const Phase& phase, Dice& dice) {
     std::vector<Cell> cells(dice.Between(phase.FewestBricks, phase.MostBricks), {Kind::Plain});
     for (Cell& brick : cells) {
         if (chance(phase.Shaped)) {
-            brick.What = dice.Pick({Kind::BottomLeft, Kind::BottomRight, Kind::TopLeft, Kind::TopRight, Kind::Diamond, Kind::Round});
+            brick.What = dice.Pick(
+                {Kind::BottomLeft, Kind::BottomRight, Kind::TopLeft, Kind::TopRight, Kind::Diamond, Kind::Round});
         }
         if (chance(phase.Shielded)) {
             brick.What = Kind::Shield;
@@ -45,7 +46,8 @@ content::MapRow MakeRow(const Phase& phase, Dice& dice) {
     }
     if (chance(phase.ExtraBall)) cells.push_back({Kind::OneBall});
     if (chance(phase.Helper)) {
-        cells.push_back({dice.Pick({PickLaser(dice), PickLaser(dice), PickBomb(dice), dice.Pick({Kind::Fan, Kind::Thunder})})});
+        cells.push_back(
+            {dice.Pick({PickLaser(dice), PickLaser(dice), PickBomb(dice), dice.Pick({Kind::Fan, Kind::Thunder})})});
     }
     cells.resize(content::kColumns);
     dice.Shuffle(cells);
@@ -62,10 +64,11 @@ std::vector<content::Map> GenerateEndless(std::uint32_t seed) {
     std::vector<content::Map> blocks;
     int turn = 1;
     for (const Phase& phase : kPhases) {
-        content::Map block{.File = fmt::format("endless{:02}.txt", blocks.size() + 1),
-                           .Use = content::MapUse::Endless,
-                           .Notes = {" The game plays these rows in shuffled chunks. A 2 doubles the turn's hit points."},
-                           .Turns = {turn, phase.LastTurn}};
+        content::Map block{
+            .File = fmt::format("endless{:02}.txt", blocks.size() + 1),
+            .Use = content::MapUse::Endless,
+            .Notes = {" The game plays these rows in shuffled chunks. A 2 doubles the turn's hit points."},
+            .Turns = {turn, phase.LastTurn}};
         for (; turn <= phase.LastTurn; ++turn) block.Rows.push_back(MakeRow(phase, dice));
         blocks.push_back(std::move(block));
     }

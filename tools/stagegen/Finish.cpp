@@ -78,8 +78,9 @@ void AddPickup(Sketch& sketch, Dice& dice, Kind kind) {
 
 void AddShields(Sketch& sketch, Dice& dice) {
     for (int pair = 0; pair < 2; ++pair) {
-        PlaceAtBest(sketch, dice, Kind::Shield,
-                    [&](int x, int y) { return y > 1 && y < 5 && sketch.IsPlain(x, y) && !sketch.IsSolid(x, y - 1) ? 1 : 0; });
+        PlaceAtBest(sketch, dice, Kind::Shield, [&](int x, int y) {
+            return y > 1 && y < 5 && sketch.IsPlain(x, y) && !sketch.IsSolid(x, y - 1) ? 1 : 0;
+        });
     }
 }
 

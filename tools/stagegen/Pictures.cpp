@@ -14,10 +14,8 @@ constexpr std::string_view kLetters = ".123456789bdpq^oS*";
 
 /// Ten digits of three by five cells.
 constexpr std::string_view kDigits[] = {
-    "d3b d3. 33b 33b 3.3 333 d33 333 d3b d3b",
-    "3.3 .3. ..3 ..3 3.3 3.. 3.. ..3 3.3 3.3",
-    "3.3 .3. d3p .33 q33 33b 33b .dp 333 q33",
-    "3.3 .3. 3.. ..3 ..3 ..3 3.3 .3. 3.3 ..3",
+    "d3b d3. 33b 33b 3.3 333 d33 333 d3b d3b", "3.3 .3. ..3 ..3 3.3 3.. 3.. ..3 3.3 3.3",
+    "3.3 .3. d3p .33 q33 33b 33b .dp 333 q33", "3.3 .3. 3.. ..3 ..3 ..3 3.3 .3. 3.3 ..3",
     "q3p 333 333 33p ..3 33p q3p .3. q3p 33p",
 };
 constexpr int kDigitPitch = 4;
@@ -33,7 +31,8 @@ std::vector<Picture> ReadPictures(const std::filesystem::path& file) {
         if (line.empty() || line.starts_with('#')) continue;
         if (line.starts_with("> ")) {
             pictures.push_back({line.substr(2), Sketch(0)});
-        } else if (!pictures.empty() && line.size() == content::kColumns && line.find_first_not_of(kLetters) == line.npos) {
+        } else if (!pictures.empty() && line.size() == content::kColumns &&
+                   line.find_first_not_of(kLetters) == line.npos) {
             pictures.back().Drawing.AddRowsBelow(1);
             pictures.back().Drawing.Stamp(0, 0, {line}, 3);
         } else {

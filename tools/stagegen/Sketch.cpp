@@ -80,7 +80,8 @@ void Sketch::Stamp(int x, int y, const std::vector<std::string_view>& rows, int 
             if (std::isdigit(letter)) {
                 Put(column, y, Kind::Plain, letter - '0');
             } else if (letter != '.') {
-                Put(column, y, letter == '*' ? Kind::RoundBomb : content::KindOfSymbol({&letter, 1}).value(), shapeWeight);
+                Put(column, y, letter == '*' ? Kind::RoundBomb : content::KindOfSymbol({&letter, 1}).value(),
+                    shapeWeight);
             }
             ++column;
         }

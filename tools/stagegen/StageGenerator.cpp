@@ -36,7 +36,8 @@ int CountSolidCells(const Map& map) {
 }
 
 int LowestSolidRow(const Map& map) {
-    const auto row = std::ranges::find_if(map.Rows, [](const auto& each) { return std::ranges::any_of(each.Cells, IsSolid); });
+    const auto row =
+        std::ranges::find_if(map.Rows, [](const auto& each) { return std::ranges::any_of(each.Cells, IsSolid); });
     return static_cast<int>(row - map.Rows.begin());
 }
 
@@ -78,7 +79,8 @@ Map DrawFromFamilies(std::deque<Family>& families, const std::vector<Map>& earli
         Family family = *place;
         families.erase(place);
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            Map map = MakeStage({std::string(family.Description), family.Draw(dice)}, static_cast<int>(earlier.size()) + 1, dice);
+            Map map = MakeStage({std::string(family.Description), family.Draw(dice)},
+                                static_cast<int>(earlier.size()) + 1, dice);
             if (!IsFit(map, earlier)) continue;
             if (--family.Stages > 0) families.push_back(family);
             return map;
@@ -112,7 +114,8 @@ int Difference(const Map& first, const Map& second) {
 void GenerateStages(std::vector<Map>& stages, int count, std::vector<Picture> pictures, std::uint32_t seed) {
     Dice dice({seed});
     std::vector<Family> all;
-    for (const auto group : {FigureFamilies(), PatternFamilies(), PassageFamilies(), MachineFamilies(), TallFamilies()}) {
+    for (const auto group :
+         {FigureFamilies(), PatternFamilies(), PassageFamilies(), MachineFamilies(), TallFamilies()}) {
         all.insert(all.end(), group.begin(), group.end());
     }
     dice.Shuffle(all);

@@ -1,6 +1,5 @@
-#include <fmt/format.h>
-
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "content/common/ContentFiles.hpp"
 #include "content/maps/MapSet.hpp"
@@ -35,7 +34,8 @@ void WriteSheets(const path& folder, const path& output, bool byFamily) {
     for (const auto& [index, map] : maps.GroupB) maps.Stages.push_back(map);
     for (std::size_t first = 0; first < maps.Stages.size(); first += kMapsPerSheet) {
         const auto sheet = std::span(maps.Stages).subspan(first, std::min(kMapsPerSheet, maps.Stages.size() - first));
-        content::WriteText(output / fmt::format("sheet{}.svg", first / kMapsPerSheet + 1), stagegen::DrawContactSheet(sheet));
+        content::WriteText(output / fmt::format("sheet{}.svg", first / kMapsPerSheet + 1),
+                           stagegen::DrawContactSheet(sheet));
     }
 }
 

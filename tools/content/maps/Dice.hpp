@@ -20,7 +20,9 @@ public:
 
     /// From `low` to `high`, both included.
     int Between(int low, int high) { return low + static_cast<int>(_engine() % static_cast<unsigned>(high - low + 1)); }
-    double Real(double low, double high) { return low + (high - low) * static_cast<double>(_engine()) / std::mt19937::max(); }
+    double Real(double low, double high) {
+        return low + (high - low) * static_cast<double>(_engine()) / std::mt19937::max();
+    }
     bool OneIn(int count) { return Between(1, count) == 1; }
 
     template <typename T>
@@ -30,7 +32,8 @@ public:
 
     template <typename T>
     void Shuffle(std::vector<T>& items) {
-        for (int last = static_cast<int>(items.size()) - 1; last > 0; --last) std::swap(items[last], items[Between(0, last)]);
+        for (int last = static_cast<int>(items.size()) - 1; last > 0; --last)
+            std::swap(items[last], items[Between(0, last)]);
     }
 
 private:

@@ -11,7 +11,8 @@ namespace {
 Sketch Crest(Dice& dice) {
     Sketch sketch(8);
     const auto oval = [&](int centreX, double centreY, double width, double height) {
-        sketch.Paint([&](int x, int y) { return std::hypot((x - centreX) / width, (y - centreY) / height) <= 1 ? 1 : 0; });
+        sketch.Paint(
+            [&](int x, int y) { return std::hypot((x - centreX) / width, (y - centreY) / height) <= 1 ? 1 : 0; });
     };
     const double bodyY = dice.Between(5, 9) / 2.0;
     const double bodyWidth = dice.Real(1.3, 3.4);
@@ -151,12 +152,9 @@ Sketch Viaduct(Dice& dice) {
 }
 
 constexpr Family kFamilies[] = {
-    {"A crest.", Crest},
-    {"A mandala.", Mandala},
-    {"Peaks.", Mountains},
-    {"A skyline, with lanes between the houses.", Skyline, 14},
-    {"Planets.", Planets, 14},
-    {"A viaduct.", Viaduct, 14},
+    {"A crest.", Crest},       {"A mandala.", Mandala},
+    {"Peaks.", Mountains},     {"A skyline, with lanes between the houses.", Skyline, 14},
+    {"Planets.", Planets, 14}, {"A viaduct.", Viaduct, 14},
 };
 
 }  // namespace

@@ -43,7 +43,8 @@ Sketch Pinball(Dice& dice) {
     Sketch sketch(9);
     const int shoulder = dice.Between(1, 3);
     const int roof = dice.Between(0, 1);
-    sketch.Paint([&](int x, int y) { return x + sketch.Top() - y <= shoulder + roof || y > sketch.Top() - roof ? 4 : 0; });
+    sketch.Paint(
+        [&](int x, int y) { return x + sketch.Top() - y <= shoulder + roof || y > sketch.Top() - roof ? 4 : 0; });
     RoundCorners(sketch);
     const Kind bumper = dice.Pick({Kind::Round, Kind::Round, Kind::Diamond});
     const int spacing = dice.Between(2, 3);
@@ -114,7 +115,8 @@ Sketch Phalanx(Dice& dice) {
     for (int right = kMiddle + width / 2, company = 0; right >= 0; right -= width + gap, ++company) {
         const int left = right - width + 1;
         sketch.Fill(left, front, right, front, Kind::Shield, 2);
-        for (int rank = 1; rank <= depth; ++rank) sketch.Fill(left, front + rank, right, front + rank, Kind::Plain, 1 + rank);
+        for (int rank = 1; rank <= depth; ++rank)
+            sketch.Fill(left, front + rank, right, front + rank, Kind::Plain, 1 + rank);
         sketch.Put((left + right) / 2, front + depth + 1, Kind::Diamond, 3);
         front = std::max(0, front + (staggered && company % 2 == 1 ? -advance : advance));
     }

@@ -21,7 +21,8 @@ Sketch Bands(Dice& dice, const std::function<int(int x)>& rise, bool cropped) {
     });
     // Cropping leaves crumbs in the corners.
     sketch.ForEach([&](int x, int y) {
-        const bool joined = sketch.IsSolid(x - 1, y) || sketch.IsSolid(x + 1, y) || sketch.IsSolid(x, y - 1) || sketch.IsSolid(x, y + 1);
+        const bool joined = sketch.IsSolid(x - 1, y) || sketch.IsSolid(x + 1, y) || sketch.IsSolid(x, y - 1) ||
+                            sketch.IsSolid(x, y + 1);
         if (!joined) sketch.Put(x, y, Kind::Empty);
     });
     RoundCorners(sketch);
@@ -31,12 +32,14 @@ Sketch Bands(Dice& dice, const std::function<int(int x)>& rise, bool cropped) {
 Sketch Chevrons(Dice& dice) {
     const int run = dice.Between(3, 6);
     const int phase = dice.OneIn(2) ? run : 0;
-    return Bands(dice, [&](int x) { return std::abs((std::abs(x - kMiddle) + phase) % (2 * run) - run); }, run > 3);
+    return Bands(
+        dice, [&](int x) { return std::abs((std::abs(x - kMiddle) + phase) % (2 * run) - run); }, run > 3);
 }
 
 Sketch Slopes(Dice& dice) {
     const int tread = dice.Between(1, 3);
-    Sketch sketch = Bands(dice, [&](int x) { return x / tread; }, true);
+    Sketch sketch = Bands(
+        dice, [&](int x) { return x / tread; }, true);
     if (dice.OneIn(2)) sketch.FlipSideways();
     return sketch;
 }
@@ -51,7 +54,8 @@ Sketch Lattice(Dice& dice) {
     const bool framed = dice.OneIn(2);
     sketch.ForEach([&](int x, int y) {
         const int distance = std::abs(x - kMiddle) + std::abs(y - focus);
-        if (distance <= reach && distance % 2 == 0) sketch.Put(x, y, distance <= 2 ? inner : outer, std::max(2, 5 - distance / 2));
+        if (distance <= reach && distance % 2 == 0)
+            sketch.Put(x, y, distance <= 2 ? inner : outer, std::max(2, 5 - distance / 2));
         if (framed && distance > reach + 1) sketch.Put(x, y, Kind::Plain, 3);
     });
     return sketch;
@@ -61,7 +65,8 @@ Sketch Lattice(Dice& dice) {
 Sketch Masonry(Dice& dice) {
     Sketch sketch(dice.Between(6, 8));
     const auto weightOf = [](Kind stone) { return 2 + 2 * FootprintOf(stone).Width * FootprintOf(stone).Height; };
-    if (dice.OneIn(2)) sketch.Fit(kMiddle - 1, dice.Between(2, sketch.Height() - 3), Kind::Big3x3, weightOf(Kind::Big3x3));
+    if (dice.OneIn(2))
+        sketch.Fit(kMiddle - 1, dice.Between(2, sketch.Height() - 3), Kind::Big3x3, weightOf(Kind::Big3x3));
     const int margin = dice.Between(0, 1);
     sketch.ForEach([&](int x, int y) {
         if (x < margin || dice.OneIn(5)) return;

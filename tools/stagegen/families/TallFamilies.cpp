@@ -13,12 +13,9 @@ Sketch TallSketch(Dice& dice) {
 /// Carved heads and wings, one on top of another.
 Sketch Totem(Dice& dice) {
     const std::vector<std::vector<std::string_view>> halves = {
-        {"...d33", "...3.3", "...333", "...q2."},
-        {"b...44", "q33344", ".q2244"},
-        {"..b..d", "..4444", "..4o44", "...q33"},
-        {"....d5", "...d55", "...q55"},
-        {".d2222", ".2.3*3", ".^.333"},
-        {"...333", "..o3.^", "...333"},
+        {"...d33", "...3.3", "...333", "...q2."}, {"b...44", "q33344", ".q2244"},
+        {"..b..d", "..4444", "..4o44", "...q33"}, {"....d5", "...d55", "...q55"},
+        {".d2222", ".2.3*3", ".^.333"},           {"...333", "..o3.^", "...333"},
         {"....44", "..d344", ".dp.44"},
     };
     Sketch sketch(18);
@@ -39,7 +36,9 @@ Sketch Ribbon(Dice& dice) {
     const bool braided = dice.OneIn(2);
     const double width = braided ? 1.1 : dice.Real(1.6, 2.3);
     const double swing = dice.Real(2.8, 4);
-    const auto onRibbon = [&](int x, int y) { return std::abs(x - kMiddle - swing * std::sin(phase + pace * y)) < width; };
+    const auto onRibbon = [&](int x, int y) {
+        return std::abs(x - kMiddle - swing * std::sin(phase + pace * y)) < width;
+    };
     sketch.Paint([&](int x, int y) { return onRibbon(x, y) || (braided && onRibbon(kRight - x, y)) ? 2 + y / 4 : 0; });
     RoundCorners(sketch);
     return sketch;
