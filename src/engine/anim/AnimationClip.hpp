@@ -46,4 +46,7 @@ struct AnimationTrack {
 /// Keyframed motion. It lasts until its last key; what it has no track for stays as it is.
 using AnimationClip = std::vector<AnimationTrack>;
 
+/// In seconds.
+float LengthOf(const AnimationClip& clip);
+
 }  // namespace orvalin

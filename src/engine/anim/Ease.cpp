@@ -35,7 +35,7 @@ float Eased(Ease curve, float t) {
         case Ease::OutCubic: return 1 - rest * rest * rest;
         case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
         case Ease::OutCirc: return std::sqrt(std::max(0.0f, 1 - rest * rest));
-        case Ease::OutExpo: return 1 - std::exp2(-10 * t);
+        case Ease::OutExpo: return t < 1 ? 1 - std::exp2(-10 * t) : 1;
         case Ease::InBack: return InBack(t);
         case Ease::OutBack: return 1 - InBack(rest);
         case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;

@@ -76,7 +76,43 @@ public:
     /// Whether it, or a system below it, is playing or has particles left.
     bool IsAlive() const;
 
+    /// Its own, not those of the systems below it.
+    std::size_t ParticleCount() const { return _particles.size(); }
+
     void Draw(DrawContext& context) override;
+
+private:
+    struct Particle {
+        Vec2 Position;
+        Vec2 Velocity;
+        float Size;
+        float Rotation;
+        float Spin;
+        float Lifetime;
+        Color Tint;
+        /// The part of its lifetime that has passed.
+        float Life = 0;
+    };
+
+    void Enabled() override;
+    void Disabled() override;
+    void Animate(float delta) override;
+
+    bool IsBusy() const { return _isPlaying || !_particles.empty(); }
+    void Rewind();
+    void Move(float delta);
+    void Emit(float delta);
+    void AddParticle(Vec2 worldOffset);
+
+    /// Oldest first. It keeps its capacity, so a pooled effect allocates only on its first outings.
+    std::vector<Particle> _particles;
+    std::optional<Vec2> _lastPosition;
+    /// Within the present round of emission; negative during the start delay.
+    float _time = 0;
+    /// The fraction of a particle that the rate has earned so far.
+    float _owed = 0;
+    bool _isPlaying = false;
+    bool _isBurstDue = false;
 };
 
 }  // namespace orvalin

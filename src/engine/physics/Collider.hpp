@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/SceneObject.hpp"
 
 namespace orvalin {
+
+class ColliderGeometry;
 
 /// A shape that casts see while it is live, at its object's present place and on its object's layer.
 class Collider : public Component {
@@ -24,8 +28,9 @@ public:
     };
 
     explicit Collider(Shape shape);
+    ~Collider() override;
 
-    const Shape& GetShape() const;
+    const Shape& GetShape() const { return _shape; }
     void SetShape(Shape shape);
 
     /// The axis-aligned bounds in the world.
@@ -33,6 +38,20 @@ public:
 
     /// The point of its outline that is nearest to a world point.
     Vec2 ClosestPoint(Vec2 point) const;
+
+private:
+    friend class CollisionWorld;
+
+    void Enabled() override;
+    void Disabled() override;
+
+    /// The shape at the object's present place.
+    const ColliderGeometry& Placed() const;
+
+    Shape _shape;
+    std::unique_ptr<ColliderGeometry> _geometry;
+    /// Its place in the collision world's list, while it is there.
+    std::optional<std::size_t> _slot;
 };
 
 }  // namespace orvalin

@@ -112,6 +112,8 @@ void SceneObject::DestroyNow() {
 void SceneObject::RunDestroyedSteps() {
     for (std::size_t i = 0; i < _components.size(); ++i) {  // NOLINT(modernize-loop-convert): a step may add one
         Component& component = *_components[i];
+        // It may be destroyed from within a switch that has not reached this component yet.
+        component.SyncLiveness();
         if (std::exchange(component._isCreated, false)) Log::Guard([&] { component.Destroyed(); });
     }
     // Backward, because a step may move its own object elsewhere to save it.
