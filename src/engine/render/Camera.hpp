@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.hpp"
 #include "engine/io/Graphics.hpp"
+#include "engine/render/View.hpp"
 #include "engine/scene/SceneObject.hpp"
 
 namespace orvalin {
@@ -11,6 +12,8 @@ namespace orvalin {
 class Camera : public Component {
 public:
     static Camera* Main();
+    /// The live ones, in the order in which they were enabled.
+    static const std::vector<Handle<Camera>>& All();
 
     /// Half the height of the view, in world units.
     float OrthographicSize = 6.4f;
@@ -21,6 +24,12 @@ public:
     /// Screen points are in screen pixels from the top left.
     Vec2 ScreenToWorld(Vec2 screenPoint) const;
     Vec2 WorldToScreen(Vec2 worldPoint) const;
+
+    View Sees() const { return {Object().Position(), OrthographicSize}; }
+
+private:
+    void Enabled() override;
+    void Disabled() override;
 };
 
 /// The same through the main camera, or through the default view when there is none.

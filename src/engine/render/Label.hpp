@@ -6,6 +6,7 @@
 #include "engine/io/TextRasterizer.hpp"
 #include "engine/render/Drawable.hpp"
 #include "engine/render/TextMaterial.hpp"
+#include "engine/render/text/TextPainter.hpp"
 
 namespace orvalin {
 
@@ -32,7 +33,7 @@ public:
     int MaxVisibleCharacters = -1;
 
     const std::string& Text() const { return _text; }
-    void SetText(std::string_view text) { _text = text; }
+    void SetText(std::string_view text);
 
     /// What the text needs at its full font size, wrapped to the present width if it wraps, in its object's units.
     Vec2 PreferredSize();
@@ -43,7 +44,16 @@ public:
     void Draw(DrawContext& context) override;
 
 private:
+    /// The length of a reference pixel in its object's units.
+    float UnitsPerPixel() const;
+    /// Lays the text out again if anything that matters has changed.
+    void Refresh(float unitsPerPixel);
+    Affine LayoutToObject(float unitsPerPixel) const;
+
     std::string _text;
+    bool _isTextNew = true;
+    TextLayout _layout;
+    TextPainter _painter;
 };
 
 }  // namespace orvalin

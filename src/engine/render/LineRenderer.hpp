@@ -19,6 +19,14 @@ public:
     float EndAlpha = 1;
 
     void Draw(DrawContext& context) override;
+
+private:
+    void DrawDots(DrawContext& context, float length) const;
+    void DrawRibbon(DrawContext& context, float length) const;
+
+    /// From a point to the left edge of the ribbon, for the segment that runs in `direction`.
+    Vec2 HalfWidthAt(std::size_t point, Vec2 direction) const;
+    Color TintAt(float progress) const { return Tint.WithAlpha(Tint.a * Lerp(1.0f, EndAlpha, progress)); }
 };
 
 }  // namespace orvalin

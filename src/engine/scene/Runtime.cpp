@@ -13,6 +13,7 @@
 #include "engine/scene/Input.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/scene/Scheduler.hpp"
+#include "engine/ui/Canvas.hpp"
 
 namespace orvalin {
 namespace {
@@ -98,6 +99,7 @@ void Runtime::Frame(float realDelta, bool draw) {
     scheduler.RunAnimation(_time._delta);
     scheduler.RunLateUpdates(_time._delta);
     scenes.FinishDestruction();
+    Canvas::FollowCamera();
     FlushPreferences();
     if (draw) SceneRenderer::Instance().Draw();
     scheduler.RunRoutines(Wait::Kind::EndOfFrame);

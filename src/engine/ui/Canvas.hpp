@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Sorting.hpp"
+#include "engine/render/View.hpp"
 #include "engine/scene/SceneObject.hpp"
 
 namespace orvalin {
@@ -14,7 +15,19 @@ public:
     /// Adds a canvas with a raycaster to the object.
     static Canvas& AddTo(SceneObject& object, Sorting sort);
 
+    /// Brings the outermost canvases in line with the main camera. The frame loop calls it.
+    static void FollowCamera();
+
     Sorting Sort;
+
+private:
+    void Created() override { Enlist(); }
+    void Enabled() override { Enlist(); }
+
+    /// If it is outermost, covers the view from now on.
+    void Enlist();
+    bool IsOutermost() const;
+    void Cover(const View& view);
 };
 
 }  // namespace orvalin

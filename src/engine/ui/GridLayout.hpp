@@ -10,6 +10,12 @@ public:
     Vec2 CellSize{100, 100};
     Vec2 Spacing{0, 0};
     int Columns = 1;
+
+    /// Does so at once, without waiting for the end of the frame.
+    void Arrange() const;
+
+private:
+    void LateUpdate(float /*delta*/) override { Arrange(); }
 };
 
 }  // namespace orvalin

@@ -27,6 +27,9 @@ public:
     void SetNativeSize();
 
     void Draw(DrawContext& context) override;
+
+private:
+    Vec2 NativeSize() const;
 };
 
 }  // namespace orvalin

@@ -36,6 +36,10 @@ protected:
 
 class DragHandler {
 public:
+    /// The pointer went down on it or below it, and was lifted or lost; a drag may come in between.
+    virtual void OnGrab() {}
+    virtual void OnLetGo() {}
+
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}

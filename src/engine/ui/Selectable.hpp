@@ -19,6 +19,12 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerCancel() override;
+
+protected:
+    void Disabled() override { _isPressed = false; }
+
+private:
+    bool _isPressed = false;
 };
 
 }  // namespace orvalin

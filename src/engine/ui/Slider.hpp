@@ -13,11 +13,19 @@ public:
 
     Event<float> OnValueChanged;
 
-    float Value() const;
+    float Value() const { return _value; }
     /// Clamps it.
     void SetValue(float value);
 
+    void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
+
+private:
+    void Show() const;
+
+    Handle<SceneObject> _fill;
+    Handle<SceneObject> _knob;
+    float _value = 0;
 };
 
 }  // namespace orvalin

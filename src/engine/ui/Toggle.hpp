@@ -24,6 +24,7 @@ public:
 
 private:
     bool _isOn;
+    Handle<ToggleGroup> _group;
 };
 
 }  // namespace orvalin

@@ -9,6 +9,13 @@ class ToggleGroup : public Component {
 public:
     /// The toggle that is on, or null.
     Toggle* Active() const;
+
+private:
+    friend class Toggle;
+
+    void SwitchOffAllBut(const Toggle& kept) const;
+
+    std::vector<Handle<Toggle>> _toggles;
 };
 
 }  // namespace orvalin

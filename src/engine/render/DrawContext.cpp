@@ -1,0 +1,118 @@
+#include "engine/render/DrawContext.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/render/Bounds.hpp"
+#include "engine/scene/Resources.hpp"
+
+namespace orvalin {
+namespace {
+
+/// How bright a fully greyed colour stays.
+constexpr float kGreyedBrightness = 0.6f;
+
+Color Grey(Color color, float amount) {
+    const float grey = (0.299f * color.r + 0.587f * color.g + 0.114f * color.b) * kGreyedBrightness;
+    return Lerp(color, Color{grey, grey, grey, color.a}, amount);
+}
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+}
+
+}  // namespace
+
+int DrawContext::Render(std::span<const DrawList::Entry> entries, const Affine& worldToOutput, Vec2 outputSize) {
+    _worldToOutput = worldToOutput;
+    _drawCalls = 0;
+    for (const DrawList::Entry& entry : entries) {
+        Enter(entry, outputSize);
+        Log::Guard([&] { entry.Item->Draw(*this); });
+        EndPiece();
+    }
+    Flush();
+    return _drawCalls;
+}
+
+void DrawContext::Enter(const DrawList::Entry& entry, Vec2 outputSize) {
+    _around = entry.Around;
+    _objectToOutput = _worldToOutput * entry.Item->Object().ToWorld();
+    _visibleArea = {{0, 0}, outputSize};
+    _piece.Mode = entry.Item->Mode;
+    _piece.Clip.reset();
+    if (_around.Clip) {
+        const Rect clip = BoundsOf(*_around.Clip, _worldToOutput);
+        _visibleArea = Intersection(_visibleArea, {SnapToPixel(clip.Min), SnapToPixel(clip.Max)});
+        _piece.Clip = _visibleArea;
+    }
+}
+
+void DrawContext::EndPiece() {
+    if (_piece.Vertices.empty()) return;
+    _piece.Bounds = Intersection(_piece.Bounds, _visibleArea);
+    _batcher.Add(_piece);
+    _piece.Vertices.clear();
+    _piece.Indices.clear();
+}
+
+void DrawContext::Flush() {
+    EndPiece();
+    _drawCalls += _batcher.Flush(Graphics::Instance());
+}
+
+void DrawContext::AddSprite(const Sprite* picture, Vec2 center, Vec2 size, float degrees, Color tint, Space space) {
+    const Vec2 axis = degrees == 0 ? Vec2{1, 0} : Rotate({1, 0}, degrees);
+    // The sprite's rows run downward.
+    const Affine placement{axis, {axis.y, -axis.x}, center};
+    const Affine& toOutput = space == Space::World ? _worldToOutput : _objectToOutput;
+    AddQuad(Atlas(), UvOf(picture), {size * -0.5f, size * 0.5f}, toOutput * placement, ShadeOf(tint));
+}
+
+void DrawContext::AddQuad(Texture& source, const Rect& uv, const Rect& area, const Affine& toOutput, Shade shade) {
+    if (shade.back() == 0) return;
+    const std::array<Vertex, 4> corners{{{toOutput.Point(area.Min), shade, uv.Min},
+                                         {toOutput.Point({area.Max.x, area.Min.y}), shade, {uv.Max.x, uv.Min.y}},
+                                         {toOutput.Point(area.Max), shade, uv.Max},
+                                         {toOutput.Point({area.Min.x, area.Max.y}), shade, {uv.Min.x, uv.Max.y}}}};
+    AddPolygon(source, corners);
+}
+
+void DrawContext::AddPolygon(Texture& source, std::span<const Vertex> corners) {
+    Rect bounds = kNoBounds;
+    for (const Vertex& corner : corners) bounds = Union(bounds, {corner.Position, corner.Position});
+    if (corners.size() < 3 || !ShareArea(bounds, _visibleArea)) return;
+
+    if (_piece.Source != &source) EndPiece();
+    _piece.Source = &source;
+    _piece.Bounds = _piece.Vertices.empty() ? bounds : Union(_piece.Bounds, bounds);
+    const int first = static_cast<int>(_piece.Vertices.size());
+    _piece.Vertices.insert(_piece.Vertices.end(), corners.begin(), corners.end());
+    for (int i = 2; i < static_cast<int>(corners.size()); ++i) {
+        for (const int corner : {0, i - 1, i}) _piece.Indices.push_back(first + corner);
+    }
+}
+
+DrawContext::Shade DrawContext::ShadeOf(Color color) const {
+    if (_around.Greyed > 0) color = Grey(color, _around.Greyed);
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * _around.Alpha)};
+}
+
+Texture& DrawContext::Atlas() {
+    if (!_atlas) {
+        _white = SpriteNamed("white");
+        _atlas = &Resources::Instance().Atlas();
+        _atlasSize = _atlas->Size();
+    }
+    return *_atlas;
+}
+
+Rect DrawContext::UvOf(const Sprite* picture) {
+    Atlas();
+    if (!picture) picture = _white;
+    return picture ? Rect{picture->Region.Min / _atlasSize, picture->Region.Max / _atlasSize} : Rect{};
+}
+
+bool DrawContext::Shows(const Rect& area) const {
+    return ShareArea(BoundsOf(area, _objectToOutput), _visibleArea);
+}
+
+}  // namespace orvalin

@@ -1,0 +1,107 @@
+#include "engine/render/StretchedPicture.hpp"
+
+#include "engine/render/Bounds.hpp"
+
+namespace orvalin {
+namespace {
+
+/// A cell, of which each cut can make one corner two.
+struct Polygon {
+    std::array<Vertex, 8> Corners;
+    std::size_t Count = 0;
+
+    void Add(const Vertex& corner) { Corners.at(Count++) = corner; }
+};
+
+Polygon Trim(const Polygon& polygon, const Cut& cut) {
+    Polygon kept;
+    for (std::size_t i = 0; i < polygon.Count; ++i) {
+        const Vertex& from = polygon.Corners[i];
+        const Vertex& to = polygon.Corners[(i + 1) % polygon.Count];
+        const float fromSide = Cross(cut.Direction, from.Position - cut.Origin);
+        const float toSide = Cross(cut.Direction, to.Position - cut.Origin);
+        if (fromSide >= 0) kept.Add(from);
+        if (fromSide * toSide < 0) {
+            const float t = fromSide / (fromSide - toSide);
+            kept.Add({Lerp(from.Position, to.Position, t), from.Tint, Lerp(from.Uv, to.Uv, t)});
+        }
+    }
+    return kept;
+}
+
+Sprite::Borders Scaled(const Sprite::Borders& borders, Vec2 scale) {
+    return {borders.Left * scale.x, borders.Top * scale.y, borders.Right * scale.x, borders.Bottom * scale.y};
+}
+
+Vec2 Sum(const Sprite::Borders& borders) {
+    return {borders.Left + borders.Right, borders.Top + borders.Bottom};
+}
+
+}  // namespace
+
+StretchedPicture::StretchedPicture(DrawContext& context, const Sprite& picture, const Rect& area)
+    : _context(context), _source(context.Atlas()) {
+    const Vec2 stretch{Length(context.ToOutput().X), Length(context.ToOutput().Y)};
+    const Vec2 outputSize = area.Size() * stretch;
+    const Vec2 borders = Sum(picture.Slice);
+
+    // Output pixels an atlas pixel of the borders.
+    float scale = std::min(stretch.x, stretch.y) * context.UnitsPerPixel() / Sprite::kDensity;
+    if (borders.x > 0) scale = std::min(scale, outputSize.x / borders.x);
+    if (borders.y > 0) scale = std::min(scale, outputSize.y / borders.y);
+    const Rect uv = context.UvOf(&picture);
+    LayOut(area, uv, Scaled(picture.Slice, scale / stretch), Scaled(picture.Slice, uv.Size() / picture.Region.Size()));
+
+    // What flies across the board, grows or shrinks moves more smoothly between the pixels.
+    const bool isAtRest = context.IsOnCanvas() && std::abs(stretch.y / context.NaturalScale() - 1) < 1e-4f;
+    const bool isSliced = borders != Vec2{0, 0};
+    _snaps = (isSliced || isAtRest) && IsUpright(context.ToOutput()) && std::min(outputSize.x, outputSize.y) >= 1;
+}
+
+StretchedPicture::StretchedPicture(DrawContext& context, Texture& whole, const Rect& area)
+    : _context(context), _source(whole) {
+    LayOut(area, {{0, 0}, {1, 1}}, {}, {});
+}
+
+void StretchedPicture::LayOut(const Rect& area, const Rect& uv, const Sprite::Borders& placeBorders,
+                              const Sprite::Borders& uvBorders) {
+    _columns = {{area.Min.x, area.Min.x + placeBorders.Left, area.Max.x - placeBorders.Right, area.Max.x},
+                {uv.Min.x, uv.Min.x + uvBorders.Left, uv.Max.x - uvBorders.Right, uv.Max.x}};
+    _rows = {{area.Max.y, area.Max.y - placeBorders.Top, area.Min.y + placeBorders.Bottom, area.Min.y},
+             {uv.Min.y, uv.Min.y + uvBorders.Top, uv.Max.y - uvBorders.Bottom, uv.Max.y}};
+    // Borders that meet must not cross by a rounding error.
+    _columns.Place[2] = std::max(_columns.Place[2], _columns.Place[1]);
+    _rows.Place[2] = std::min(_rows.Place[2], _rows.Place[1]);
+}
+
+Vec2 StretchedPicture::OutputPoint(std::size_t column, std::size_t row) const {
+    const Vec2 point = _context.ToOutput().Point({_columns.Place[column], _rows.Place[row]});
+    return _snaps ? SnapToPixel(point) : point;
+}
+
+Cut StretchedPicture::CutAlong(Vec2 from, Vec2 to) const {
+    const Vec2 lowerLeft = OutputPoint(0, 3);
+    const Affine toOutput{OutputPoint(3, 3) - lowerLeft, OutputPoint(0, 0) - lowerLeft, lowerLeft};
+    const float handedness = Cross(toOutput.X, toOutput.Y) < 0 ? -1 : 1;
+    return {toOutput.Point(from), toOutput.Direction(to - from) * handedness};
+}
+
+void StretchedPicture::Draw(Color tint, std::span<const Cut> cuts) const {
+    const DrawContext::Shade shade = _context.ShadeOf(tint);
+    const auto corner = [&](std::size_t column, std::size_t row) {
+        return Vertex{OutputPoint(column, row), shade, {_columns.Uv[column], _rows.Uv[row]}};
+    };
+    for (std::size_t row = 0; row < 3; ++row) {
+        if (_rows.Place[row] == _rows.Place[row + 1]) continue;
+        for (std::size_t column = 0; column < 3; ++column) {
+            if (_columns.Place[column] == _columns.Place[column + 1]) continue;
+            Polygon cell{
+                {corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)},
+                4};
+            for (const Cut& cut : cuts) cell = Trim(cell, cut);
+            _context.AddPolygon(_source, std::span(cell.Corners).first(cell.Count));
+        }
+    }
+}
+
+}  // namespace orvalin
