@@ -3,6 +3,7 @@
 #include "data/Constant.hpp"
 #include "data/codec/PackedEncoding.hpp"
 #include "data/save/UserData.hpp"
+#include "data/tables/TableLocalizationSource.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/Singleton.hpp"
 
@@ -45,6 +46,7 @@ DataManager& DataManager::Instance() {
     UserData::DataLoadedEvent().Add(&created, OnUserDataLoaded);
     Log::Guard([&] { created.InitDatas(); });
     created.InitFonts();
+    framework::LocalizationSource::Install(std::make_unique<TableLocalizationSource>(created));
     return created;
 }
 

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "../DataTest.hpp"
+#include "data/tables/LocalizationKeywordMapper.hpp"
+
+namespace orvalin::data {
+namespace {
+
+using framework::SystemLanguage;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DataManagerTest : public DataTest {
+protected:
+    static std::string IDs(const auto& rows) {
+        std::string ids;
+        for (const auto& row : rows) ids += (ids.empty() ? "" : " ") + row.ID;
+        return ids;
+    }
+};
+
+TEST_F(DataManagerTest, ProductsAndItemsLieWhereTheShopLooksForThem) {
+    const MarketDataCollection& market = Tables().RawMarketDataCollection;
+    EXPECT_EQ(IDs(market.GoldTypeArray), "SHOP01 SHOP02 SHOP03 SHOP04 SHOP05");
+    EXPECT_EQ(IDs(market.PackageTypeArray), "SHOP06 SHOP07 SHOP08 SHOP10 SHOP14");
+    EXPECT_EQ(IDs(market.NoADTypeArray), "SHOP09");
+    EXPECT_EQ(IDs(market.SubscriptionTypeArray), "SHOP11 SHOP12 SHOP13");
+    EXPECT_EQ(market.GoldTypeArray[0].CostType, ShopType::Ad);
+    EXPECT_EQ(market.PackageTypeArray.at(market.At("SHOP10").PackageDataIndex).ID, "SHOP10");
+    EXPECT_EQ(IDs(Tables().RawItemDataCollection.InventoryArray), "ITM001 ITM002 ITM003 ITM004");
+}
+
+TEST_F(DataManagerTest, BundlesAreParsedInTheirWrittenOrder) {
+    using testing::Key;
+    EXPECT_THAT(Tables().ProductContents("SHOP06"),
+                ElementsAre(Key("gold"), Key("ITM001"), Key("ITM002"), Key("ITM003"), Key("ITM004")));
+    EXPECT_THAT(Tables().ProductContents("SHOP11"), ElementsAre(Key("gold")));
+    EXPECT_TRUE(Tables().ProductContents("SHOP02").empty());
+    EXPECT_TRUE(Tables().RawMarketDataCollection.At("SHOP06").CustomDataHashtable.empty());
+    for (const auto& day : Tables().RawDailyRewardDataCollection.DataArray)
+        EXPECT_EQ(day.CustomDataHashtable.size(), 1u);
+
+    for (const char* json : {"", "[1]", R"({"gold":"1"})", R"({"gold":1e30})"}) {
+        EXPECT_THROW(ParseRewardBundle(json), DecodeError) << json;
+    }
+}
+
+TEST_F(DataManagerTest, EachFifthOfTheHitPointsHasItsColour) {
+    const Color levels[] = {Color::Hex(0x12A98C), Color::Hex(0x2A8AE0), Color::Hex(0x7B5BE8), Color::Hex(0xDF4687),
+                            Color::Hex(0xEC6C28)};
+    const int cases[][3] = {{0, 100, 0},  {20, 100, 0}, {21, 100, 1},  {40, 100, 1},  {60, 100, 2}, {61, 100, 3},
+                            {80, 100, 3}, {81, 100, 4}, {100, 100, 4}, {150, 100, 4}, {-5, 100, 0}, {0, 0, 4}};
+    for (const auto& [current, max, level] : cases) {
+        EXPECT_EQ(Tables().GetNormalizedColor(0, current, max), levels[level]) << current << " of " << max;
+    }
+    EXPECT_THROW(Tables().GetNormalizedColor(99, 1, 1), std::out_of_range);
+}
+
+TEST_F(DataManagerTest, EndlessBlocksAreFoundByTurnsCountedFromZero) {
+    InfinityStageDataCollection& blocks = Tables().RawInfinityStageDataCollection;
+    EXPECT_EQ(blocks.FindByTurn(0), blocks.Find("early"));
+    EXPECT_EQ(blocks.FindByTurn(9), blocks.Find("early"));
+    EXPECT_EQ(blocks.FindByTurn(10), &blocks.At("late"));
+    EXPECT_EQ(blocks.FindByTurn(-1), nullptr);
+    EXPECT_EQ(blocks.FindByTurn(20), nullptr);
+}
+
+TEST_F(DataManagerTest, StagesFollowTheGroupOfTheLoadedSave) {
+    User().SetLogValue(Constant::InventoryItemLogID_ABTestingIndex, 1);
+    EXPECT_TRUE(Tables().RawStageDataCollection.Find("A1"));
+    User().LoadRawDataExternal(User().GetThePackedUserData());
+    EXPECT_TRUE(Tables().RawStageDataCollection.Find("B1"));
+    EXPECT_EQ(User().GetAppFullVersion(), "1.0.0_B");
+
+    EXPECT_THROW(Tables().OnChangeABTestingStageInfo(2), std::out_of_range);
+    EXPECT_EQ(IDs(Tables().RawStageDataCollection.DataArray), "B1");
+}
+
+TEST_F(DataManagerTest, ABrokenTableIsNamedAndEndsTheLoad) {
+    OverrideTable(TableNames::kBalls, BallDataCollection{{{.ID = "twice"}, {.ID = "twice"}}});
+    EXPECT_TRUE(Tables().RawBlockDataCollection.Find("BLK001"));
+    EXPECT_TRUE(Tables().RawItemDataCollection.DataArray.empty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Tables/Balls")));
+}
+
+TEST_F(DataManagerTest, FontsArriveLaterAndAMissingOneLeavesItsSlotEmpty) {
+    Resources& resources = Resources::Instance();
+    const BuildLocalizationFontInfo& shared = DataManager::TheBuildLocalizationFontInfo[0];
+    resources.AddFont(shared.ResourceOutputFontAssetPath, {"Some Face"});
+    resources.AddMaterial(shared.ResourceMaterialPathNameOnly + " Shadow3", {});
+
+    const auto& fonts = Tables().LanguageFontMaterialsDict;
+    for (const auto& [keyword, language] : LocalizationKeywordMapper::LanguageByKeyword) {
+        EXPECT_EQ(fonts.at(language).FontAsset, nullptr) << keyword;
+    }
+    Frames(3);
+    const LanguageFontMaterials& french = fonts.at(SystemLanguage::French);
+    ASSERT_NE(french.FontAsset, nullptr);
+    EXPECT_NE(french.Materials[2], nullptr);
+    EXPECT_EQ(french.Materials[0], nullptr);
+    EXPECT_EQ(fonts.at(SystemLanguage::Thai).FontAsset, nullptr);
+    EXPECT_THAT(Tables().TMFontLanguagesDict, ElementsAre(testing::Pair(french.FontAsset, SystemLanguage::Dutch)));
+}
+
+}  // namespace
+}  // namespace orvalin::data
