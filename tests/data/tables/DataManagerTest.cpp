@@ -19,6 +19,20 @@ protected:
     }
 };
 
+using PackagedTablesTest = EngineTest;
+
+TEST_F(PackagedTablesTest, EveryTableLoadsAndEveryBallHasItsPicture) {
+    DataManager& tables = DataManager::Instance();
+    for (int group : {0, 1}) {
+        tables.OnChangeABTestingStageInfo(group);
+        EXPECT_FALSE(tables.RawStageDataCollection.DataArray.empty());
+    }
+    EXPECT_NE(tables.RawInfinityStageDataCollection.FindByTurn(0), nullptr);
+    ASSERT_EQ(tables.RawBallDataCollection.DataArray.size(), 12u);
+    for (const BallData& ball : tables.RawBallDataCollection.DataArray)
+        EXPECT_NE(tables.BallSprite(ball.ID), nullptr) << ball.ID;
+}
+
 TEST_F(DataManagerTest, ProductsAndItemsLieWhereTheShopLooksForThem) {
     const MarketDataCollection& market = Tables().RawMarketDataCollection;
     EXPECT_EQ(IDs(market.GoldTypeArray), "SHOP01 SHOP02 SHOP03 SHOP04 SHOP05");
