@@ -118,9 +118,9 @@ void RecyclingList::Snap() {
         EndSnap();
         _isSnapDue = !hasArrived;
         if (hasArrived) OnSnapped.Raise(row);
-    } else if (view.Velocity != 0 && (view.IsHeld() || view.IsGliding() || std::abs(view.Velocity) > kSnapSpeed)) {
+    } else if (view.IsHeld() || view.IsGliding() || std::abs(view.Velocity) > kSnapSpeed) {
         _isSnapDue = true;
-    } else if (_isSnapDue && !view.IsHeld()) {
+    } else if (_isSnapDue) {
         const int row = RowAt(view.Offset());
         const float end = std::min(_offsets[row + 1], view.MaxOffset());
         const bool isEndNearer = view.Offset() > (_offsets[row] + end) / 2;

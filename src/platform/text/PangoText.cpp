@@ -178,7 +178,9 @@ TextPicture PangoText::Rasterize(const TextRequest& request, float scale) {
     // A clear pixel on every side lets the edges fade out under filtering.
     const Vec2 from = (ink.Min - boxCorner) * scale;
     const Vec2 to = (ink.Max - boxCorner) * scale;
-    const Vec2 offset(std::floor(from.x) - 1, std::floor(from.y) - 1);
+    // The first baseline lies between two rows of pixels, which keeps the letters' feet sharp.
+    const float baseline = (ToPixels(pango_layout_get_baseline(layout.get())) - boxCorner.y) * scale;
+    const Vec2 offset(std::floor(from.x) - 1, baseline - std::ceil(baseline - from.y) - 1);
     const auto side = [](float length) { return static_cast<int>(std::min(std::ceil(length) + 1, kMaxPictureSide)); };
 
     const Owner<cairo_surface_t, cairo_surface_destroy> surface(

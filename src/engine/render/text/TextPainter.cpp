@@ -48,10 +48,11 @@ void TextPainter::Prepare(const TextLayout& layout, const Affine& toOutput, floa
     _images.resize(layout.Runs().size());
 }
 
-Affine TextPainter::Place(const TextLayout& layout, const TextLayout::Run& run, Vec2 shift) const {
+Affine TextPainter::Place(const TextLayout& layout, const TextLayout::Run& run, const TextImage& image,
+                          Vec2 shift) const {
     const Vec2 corner = _toOutput.Point({run.Left, layout.Metrics().FirstBaseline - run.Baseline});
     const Vec2 offset = _toOutput.Direction(shift);
-    if (_snaps) return {.Origin = SnapToPixel(corner) + SnapToPixel(offset)};
+    if (_snaps) return {.Origin = SnapToPixel(corner + image.Area.Min) - image.Area.Min + SnapToPixel(offset)};
     return {_toOutput.X / _scale, _toOutput.Y / _scale, corner + offset};
 }
 
@@ -63,13 +64,13 @@ void TextPainter::Paint(DrawContext& context, const TextLayout& layout, const st
         if (run.Request.Text == " ") continue;
         if (!_images[i] || !_images[i]->Source) _images[i] = TextPages::Instance().Get(run.Request, _scale, context);
         const TextImage& image = *_images[i];
-        const Affine toOutput = Place(layout, run, shift);
+        const Affine toOutput = Place(layout, run, image, shift);
         if (!areas) {
             context.AddQuad(*image.Source, image.Uv, image.Area, toOutput, shade);
             continue;
         }
 
-        const auto toImage = [&](Vec2 point) { return SnapToPixel((point - Vec2{run.Left, 0}) * _scale); };
+        const auto toImage = [&](Vec2 point) { return (point - Vec2{run.Left, 0}) * _scale; };
         const auto toUv = [&](Vec2 point) {
             return image.Uv.Min + image.Uv.Size() * (point - image.Area.Min) / image.Area.Size();
         };

@@ -22,7 +22,7 @@ public:
 
 private:
     /// From the pixels of a run's image to those of the output.
-    Affine Place(const TextLayout& layout, const TextLayout::Run& run, Vec2 shift) const;
+    Affine Place(const TextLayout& layout, const TextLayout::Run& run, const TextImage& image, Vec2 shift) const;
 
     /// One a run.
     std::vector<std::shared_ptr<const TextImage>> _images;
