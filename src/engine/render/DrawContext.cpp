@@ -9,6 +9,8 @@ namespace {
 
 /// How bright a fully greyed colour stays.
 constexpr float kGreyedBrightness = 0.6f;
+/// With more atlas pixels than this to an output pixel, linear filtering skips some.
+constexpr float kMaxReduction = 2.2f;
 
 Color Grey(Color color, float amount) {
     const float grey = (0.299f * color.r + 0.587f * color.g + 0.114f * color.b) * kGreyedBrightness;
@@ -64,7 +66,8 @@ void DrawContext::AddSprite(const Sprite* picture, Vec2 center, Vec2 size, float
     // The sprite's rows run downward.
     const Affine placement{axis, {axis.y, -axis.x}, center};
     const Affine& toOutput = space == Space::World ? _worldToOutput : _objectToOutput;
-    AddQuad(Atlas(), UvOf(picture), {size * -0.5f, size * 0.5f}, toOutput * placement, ShadeOf(tint));
+    const Vec2 outputSize = Vec2{std::abs(size.x), std::abs(size.y)} * std::max(Length(toOutput.X), Length(toOutput.Y));
+    AddQuad(Atlas(), UvOf(picture, outputSize), {size * -0.5f, size * 0.5f}, toOutput * placement, ShadeOf(tint));
 }
 
 void DrawContext::AddQuad(Texture& source, const Rect& uv, const Rect& area, const Affine& toOutput, Shade shade) {
@@ -109,6 +112,14 @@ Rect DrawContext::UvOf(const Sprite* picture) {
     Atlas();
     if (!picture) picture = _white;
     return picture ? Rect{picture->Region.Min / _atlasSize, picture->Region.Max / _atlasSize} : Rect{};
+}
+
+Rect DrawContext::UvOf(const Sprite* picture, Vec2 outputSize) {
+    const Vec2 limit = outputSize * kMaxReduction;
+    while (picture && picture->Half && picture->Region.Size().x > limit.x && picture->Region.Size().y > limit.y) {
+        picture = picture->Half;
+    }
+    return UvOf(picture);
 }
 
 bool DrawContext::Shows(const Rect& area) const {

@@ -33,8 +33,10 @@ public:
     Shade ShadeOf(Color color) const;
 
     Texture& Atlas();
-    /// Where a sprite lies in the atlas, from 0 to 1; without one, a solid white patch.
+    /// Where a sprite lies in the atlas, from 0 to 1; without one, a solid white patch. Given the output pixels that
+    /// it is to cover, a smaller copy of it where that looks smoother.
     Rect UvOf(const Sprite* picture);
+    Rect UvOf(const Sprite* picture, Vec2 outputSize);
 
     /// Whether the drawable is below a canvas, where its object's units are reference pixels.
     bool IsOnCanvas() const { return _around.IsOnCanvas; }

@@ -20,6 +20,8 @@ struct Sprite {
     Rect Region;
     /// The margins that keep their size when it is stretched, in atlas pixels.
     Borders Slice;
+    /// The same picture at half the size, for drawing it small; the smallest has none.
+    const Sprite* Half = nullptr;
 
     /// In reference pixels.
     Vec2 NativeSize() const { return Region.Size() / kDensity; }

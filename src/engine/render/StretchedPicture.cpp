@@ -49,12 +49,12 @@ StretchedPicture::StretchedPicture(DrawContext& context, const Sprite& picture, 
     float scale = std::min(stretch.x, stretch.y) * context.UnitsPerPixel() / Sprite::kDensity;
     if (borders.x > 0) scale = std::min(scale, outputSize.x / borders.x);
     if (borders.y > 0) scale = std::min(scale, outputSize.y / borders.y);
-    const Rect uv = context.UvOf(&picture);
+    const bool isSliced = borders != Vec2{0, 0};
+    const Rect uv = context.UvOf(&picture, isSliced ? picture.Region.Size() * scale : outputSize);
     LayOut(area, uv, Scaled(picture.Slice, scale / stretch), Scaled(picture.Slice, uv.Size() / picture.Region.Size()));
 
     // What flies across the board, grows or shrinks moves more smoothly between the pixels.
     const bool isAtRest = context.IsOnCanvas() && std::abs(stretch.y / context.NaturalScale() - 1) < 1e-4f;
-    const bool isSliced = borders != Vec2{0, 0};
     _snaps = (isSliced || isAtRest) && IsUpright(context.ToOutput()) && std::min(outputSize.x, outputSize.y) >= 1;
 }
 

@@ -71,6 +71,7 @@ void Resources::LoadSpriteIndex() {
            slice.Bottom) {
         _sprites[name] = {{corner, corner + size}, slice};
     }
+    for (auto& [spriteName, sprite] : _sprites) sprite.Half = Lookup(_sprites, spriteName + ".half");
 }
 
 Texture& Resources::Atlas() {

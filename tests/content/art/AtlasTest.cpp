@@ -47,6 +47,15 @@ TEST_F(AtlasTest, FilteringFindsThePicturesOwnColourBeyondEveryEdge) {
     EXPECT_EQ(atlas.Pixels.At(half.X + 10, half.Y), (Pixel{255, 0, 0, 0}));
 }
 
+TEST_F(AtlasTest, AddsSmallerCopiesThatKeepTheColourAndTheCoverage) {
+    Draw("bar", "width='24' height='25'", "<rect width='0.5' height='25' fill='#FF0000'/>");
+    const Atlas atlas = Atlas::Pack(_folder);
+    ASSERT_EQ(atlas.Entries.size(), 4);
+    const AtlasEntry& quarter = atlas.Entries[2];
+    EXPECT_EQ(std::tuple(quarter.Name, quarter.Width, quarter.Height), std::tuple("bar.half.half", 12, 13));
+    EXPECT_EQ(atlas.Pixels.At(quarter.X, quarter.Y + 12), (Pixel{255, 0, 0, 64}));
+}
+
 TEST_F(AtlasTest, RefusesBadPicturesWithTheFileAndTheReason) {
     const struct {
         const char *Name, *Attributes, *Body, *Reason;

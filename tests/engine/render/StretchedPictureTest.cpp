@@ -42,6 +42,17 @@ TEST_F(StretchedPictureTest, CornersStayRoundInTheWorldUnderUnevenScale) {
     EXPECT_THAT(Stops(1), ElementsAre(590, 610, 670, 690));
 }
 
+TEST_F(StretchedPictureTest, DrawnSmallAPictureComesFromASmallerCopy) {
+    const Sprite* circle = SpriteNamed("ui/circle");
+    SceneObject& box = AddCanvas().AddChild("Box");
+    box.Add<Image>(circle);
+    for (const auto& [part, copy] : {std::pair(1.0f, circle), {0.3f, circle->Half->Half}}) {
+        box.SetSize(circle->NativeSize() * part);
+        Draw();
+        EXPECT_EQ(Drawn.at(0).Corners[0].Uv * Resources::Instance().Atlas().Size(), copy->Region.Min);
+    }
+}
+
 TEST_F(StretchedPictureTest, FillsCoverTheirShareFromTheRightSide) {
     using enum Image::FillMethod;
     const struct {

@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 constexpr int kMargin = 2;
 constexpr int kWhiteSide = 8;
 constexpr const char* kWhiteName = "white";
+/// A picture is halved again and again while both its sides are at least this long.
+constexpr int kMinSideToHalve = 24;
 
 struct Sprite {
     std::string Name;
@@ -45,6 +47,15 @@ private:
     std::vector<int> _depths = std::vector<int>(Atlas::kWidth);
 };
 
+/// Follows the last sprite with ever smaller copies of it.
+void AddHalves(std::vector<Sprite>& sprites) {
+    while (true) {
+        const Bitmap& pixels = sprites.back().Picture.Pixels;
+        if (std::min(pixels.Width(), pixels.Height()) < kMinSideToHalve) return;
+        sprites.push_back({sprites.back().Name + ".half", {pixels.Halved(), {}}});
+    }
+}
+
 std::vector<Sprite> LoadSprites(const fs::path& folder) {
     if (!fs::is_directory(folder)) throw ContentError(folder, 0, "there is no such folder");
     std::vector<Sprite> sprites;
@@ -56,6 +67,7 @@ std::vector<Sprite> LoadSprites(const fs::path& folder) {
             throw ContentError(file, 0, "a sprite's name may hold no spaces");
         }
         sprites.push_back({std::move(name), SvgPicture::Load(file, Atlas::kScale)});
+        AddHalves(sprites);
     }
     return sprites;
 }

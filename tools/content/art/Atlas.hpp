@@ -29,6 +29,7 @@ struct Atlas {
     std::vector<AtlasEntry> Entries;
 
     /// Packs every SVG below `folder`, named by its path without the extension, and the solid sprite "white".
+    /// Linear filtering makes edges ragged below half size, so "x" also gets the copies "x.half", "x.half.half"...
     /// Throws `ContentError`.
     static Atlas Pack(const std::filesystem::path& folder);
 

@@ -3,6 +3,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/art/GlibOwner.hpp"
 #include "content/common/ContentError.hpp"
@@ -27,6 +28,29 @@ Pixel ColourAround(const Bitmap& bitmap, int x, int y) {
     return {mean(red), mean(green), mean(blue), 0};
 }
 
+/// How much of the pixel at `index` lies between `from` and `to`.
+double Overlap(int index, double from, double to) {
+    return std::min(index + 1.0, to) - std::max<double>(index, from);
+}
+
+/// The mean of a rectangle of pixels, with the colours weighted by their alpha.
+Pixel MeanOf(const Bitmap& bitmap, double left, double top, double width, double height) {
+    double red = 0, green = 0, blue = 0, alpha = 0;
+    for (int y = static_cast<int>(top); y < top + height && y < bitmap.Height(); ++y) {
+        for (int x = static_cast<int>(left); x < left + width && x < bitmap.Width(); ++x) {
+            const Pixel pixel = bitmap.At(x, y);
+            const double weight = pixel.A * Overlap(x, left, left + width) * Overlap(y, top, top + height);
+            red += pixel.R * weight;
+            green += pixel.G * weight;
+            blue += pixel.B * weight;
+            alpha += weight;
+        }
+    }
+    if (alpha == 0) return {};
+    const auto byte = [](double value) { return static_cast<std::uint8_t>(std::lround(value)); };
+    return {byte(red / alpha), byte(green / alpha), byte(blue / alpha), byte(alpha / (width * height))};
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
@@ -39,6 +63,17 @@ void Bitmap::BleedColour() {
             if (At(x, y).A == 0) At(x, y) = ColourAround(*this, x, y);
         }
     }
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half((_width + 1) / 2, (_height + 1) / 2);
+    const double width = static_cast<double>(_width) / half._width;
+    const double height = static_cast<double>(_height) / half._height;
+    for (int y = 0; y < half._height; ++y) {
+        for (int x = 0; x < half._width; ++x) half.At(x, y) = MeanOf(*this, x * width, y * height, width, height);
+    }
+    half.BleedColour();
+    return half;
 }
 
 void Bitmap::PasteExtruded(const Bitmap& source, int left, int top, int margin) {

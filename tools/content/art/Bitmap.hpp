@@ -25,6 +25,9 @@ public:
     /// Gives transparent pixels the colour of the visible ones beside them, so that filtering mixes in no black.
     void BleedColour();
 
+    /// At half the width and height, rounded up; each pixel is the mean of the area that it covers.
+    Bitmap Halved() const;
+
     /// Copies `source` to (left, top) and repeats its outermost pixels `margin` times all round it.
     void PasteExtruded(const Bitmap& source, int left, int top, int margin);
 

@@ -46,13 +46,26 @@ void TextPainter::Prepare(const TextLayout& layout, const Affine& toOutput, floa
     const auto matches = [scale](float stretch) { return std::abs(stretch / scale - 1) < 1e-3f; };
     _snaps = IsUpright(toOutput) && matches(toOutput.X.x) && matches(toOutput.Y.y);
     _images.resize(layout.Runs().size());
+    SpaceRuns(layout);
 }
 
-Affine TextPainter::Place(const TextLayout& layout, const TextLayout::Run& run, const TextImage& image,
-                          Vec2 shift) const {
-    const Vec2 corner = _toOutput.Point({run.Left, layout.Metrics().FirstBaseline - run.Baseline});
+void TextPainter::SpaceRuns(const TextLayout& layout) {
+    // Steps of whole pixels keep the gaps between digits even; what that adds is shared between both ends.
+    const std::span<const TextLayout::Run> runs = layout.Runs();
+    _lefts.assign(runs.size(), 0);
+    if (runs.empty()) return;
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        _lefts[i] = _lefts[i - 1] + SnapToPixel((runs[i].Left - runs[i - 1].Left) * _scale) / _scale;
+    }
+    const float excess = _lefts.back() - runs.back().Left;
+    for (float& left : _lefts) left -= excess / 2;
+}
+
+Affine TextPainter::Place(const TextLayout& layout, std::size_t run, Vec2 shift) const {
+    const Vec2 corner = _toOutput.Point({_lefts[run], layout.Metrics().FirstBaseline - layout.Runs()[run].Baseline});
+    const Vec2 ink = _images[run]->Area.Min;
     const Vec2 offset = _toOutput.Direction(shift);
-    if (_snaps) return {.Origin = SnapToPixel(corner + image.Area.Min) - image.Area.Min + SnapToPixel(offset)};
+    if (_snaps) return {.Origin = SnapToPixel(corner + ink) - ink + SnapToPixel(offset)};
     return {_toOutput.X / _scale, _toOutput.Y / _scale, corner + offset};
 }
 
@@ -64,7 +77,7 @@ void TextPainter::Paint(DrawContext& context, const TextLayout& layout, const st
         if (run.Request.Text == " ") continue;
         if (!_images[i] || !_images[i]->Source) _images[i] = TextPages::Instance().Get(run.Request, _scale, context);
         const TextImage& image = *_images[i];
-        const Affine toOutput = Place(layout, run, image, shift);
+        const Affine toOutput = Place(layout, i, shift);
         if (!areas) {
             context.AddQuad(*image.Source, image.Uv, image.Area, toOutput, shade);
             continue;

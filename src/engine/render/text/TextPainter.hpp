@@ -21,11 +21,13 @@ public:
     void Paint(DrawContext& context, const TextLayout& layout, const std::vector<Rect>* areas, Vec2 shift, Color color);
 
 private:
+    void SpaceRuns(const TextLayout& layout);
     /// From the pixels of a run's image to those of the output.
-    Affine Place(const TextLayout& layout, const TextLayout::Run& run, const TextImage& image, Vec2 shift) const;
+    Affine Place(const TextLayout& layout, std::size_t run, Vec2 shift) const;
 
     /// One a run.
     std::vector<std::shared_ptr<const TextImage>> _images;
+    std::vector<float> _lefts;
     Affine _toOutput;
     /// Image pixels a unit of the layout.
     float _scale = 0;
