@@ -22,6 +22,10 @@ public:
     /// Runs the action now if the main scene is ready, else in the next frame if it is then, else never.
     static void InvokeOnSceneReady(std::function<void()> action);
 
+    /// Takes the oldest record off the undelivered-purchase queue; nothing when that is empty. The caller grants it in
+    /// the same frame, and a crash can then not grant it again.
+    static std::optional<data::PaymentData> TakeUndeliveredPayment();
+
     /// The subscriptions seen in this run.
     data::SubscriptionReport SubscriptionDict;
 

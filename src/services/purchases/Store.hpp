@@ -65,7 +65,7 @@ public:
     /// Empty for a product that it does not sell.
     virtual std::string LocalizedPrice(const std::string& productID) const = 0;
     virtual void Purchase(const std::string& productID) = 0;
-    /// Confirms that the order's goods are safe with the game. False if the store could not take note of it.
+    /// Confirms that the order's goods are safe with the game. False only if the store may hand it over again.
     virtual bool Complete(const std::string& transactionID) = 0;
 };
 
