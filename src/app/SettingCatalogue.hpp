@@ -15,6 +15,8 @@ enum class SettingType {
     Port,
     /// A whole number from 0 up.
     Count,
+    /// Names of steps that the local providers fail, joined by commas.
+    Faults,
 };
 
 struct SettingInfo {

@@ -8,6 +8,7 @@
 #include "engine/core/ParseNumber.hpp"
 #include "engine/io/Device.hpp"
 #include "engine/io/DiskFiles.hpp"
+#include "platform/local/LocalFaults.hpp"
 
 namespace orvalin::app {
 namespace {
@@ -38,6 +39,9 @@ TypeRule RuleOf(SettingType type) {
         case SettingType::Count:
             return {Node::integer, "a whole number from 0 up",
                     [](Value value) { return IsWithin(value, 0, INT32_MAX); }};
+        case SettingType::Faults:
+            return {Node::string, "names of faults joined by commas, such as ad_load,purchase",
+                    [](Value value) { return platform::LocalFaults::Parse(value).has_value(); }};
         case SettingType::Text: break;
     }
     return {Node::string, "a text", [](Value) { return true; }};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace orvalin::platform {
@@ -9,8 +10,8 @@ struct LocalFaults {
     /// The run's switches. They start as the setting "local.faults" says.
     static LocalFaults& Instance();
 
-    /// From names joined by commas, such as "ad_load,purchase". Throws `std::invalid_argument` for an unknown one.
-    static LocalFaults Parse(std::string_view names);
+    /// From names joined by commas, such as "ad_load,purchase". Nothing if one is unknown.
+    static std::optional<LocalFaults> Parse(std::string_view names);
 
     bool AdStart = false;
     bool AdLoad = false;

@@ -4,6 +4,10 @@
 
 #include "services/ads/AdMediation.hpp"
 
+namespace orvalin {
+class SceneObject;
+}
+
 namespace orvalin::services {
 
 /// Keeps the ads loaded, shows them on request and hands each result to a one-shot callback. Main thread only.
@@ -20,6 +24,8 @@ public:
 
     /// In units of the main canvas.
     static int CalculateBannerHeight();
+    /// The same for any canvas that covers the screen.
+    static int BannerHeightOn(const SceneObject& canvas);
     static float DPToPixel(float fixedResolutionHeight, float resolutionHeight, float dpHeight, float dpi);
     /// Marks the banner's place on the main canvas in red, for checking layouts.
     static void CreateDebugBanner(float bannerHeight);

@@ -20,10 +20,13 @@ constexpr float kReferenceWidth = 720;
 }  // namespace
 
 int AdsManager::CalculateBannerHeight() {
+    return BannerHeightOn(ServiceHost::Instance().MainCanvas());
+}
+
+int AdsManager::BannerHeightOn(const SceneObject& canvas) {
     const DeviceInfo& device = Device::Instance().Info();
     const float effectiveHeight = std::trunc(device.ScreenSize.y / std::min(kLayoutDpi / device.Dpi, 1.0f));
-    const float canvasHeight = ServiceHost::Instance().MainCanvas().Size().y;
-    return static_cast<int>(DPToPixel(canvasHeight, effectiveHeight, kBannerHeightDp, device.Dpi));
+    return static_cast<int>(DPToPixel(canvas.Size().y, effectiveHeight, kBannerHeightDp, device.Dpi));
 }
 
 float AdsManager::DPToPixel(float fixedResolutionHeight, float resolutionHeight, float dpHeight, float dpi) {

@@ -10,7 +10,7 @@
 #include "services/banners/BannerCache.hpp"
 #include "services/banners/BannerInternal.hpp"
 #include "services/banners/Trim.hpp"
-#include "services/web/Json.hpp"
+#include "data/codec/Json.hpp"
 #include "services/web/Requests.hpp"
 
 namespace orvalin::services {
@@ -31,7 +31,7 @@ WebRequest HouseBannerRequest() {
         WithPort(ServerAddress(SettingKeys::kBannerServer), Settings::Instance().Number(SettingKeys::kBannerPort));
     const BannerInternalRequest body{.bundle_id = Environment::Instance().AppIdentifier,
                                      .nation = ServiceHost::Instance().GetCountryCode()};
-    return JsonPost(server + "/api/HouseBannerGet_OV3", Json::Encode(body, Json::Layout::Indented));
+    return JsonPost(server + "/api/HouseBannerGet_OV3", data::Json::Encode(body, data::Json::Layout::Indented));
 }
 
 /// A file is only written for a picture that has arrived whole and that can be shown.
@@ -84,7 +84,7 @@ void BannerManager::RequestBannerInternal() {
 
 Routine BannerManager::etorRequestHouseBanners() {
     internalBanner.clear();
-    if (const auto cached = Json::TryDecode<BannerInternalResponse>(BannerCache::Read(ReplyCachePath()))) {
+    if (const auto cached = data::Json::TryDecode<BannerInternalResponse>(BannerCache::Read(ReplyCachePath()))) {
         CheckNLoadBannerInternalResponse(*cached, false);
     }
 
@@ -94,7 +94,7 @@ Routine BannerManager::etorRequestHouseBanners() {
     internalBanner.clear();
     if (reply.IsFailure()) {
         Log::Warning(": Error: {}", reply.ErrorText());
-    } else if (auto response = Json::TryDecode<BannerInternalResponse>(reply.Body)) {
+    } else if (auto response = data::Json::TryDecode<BannerInternalResponse>(reply.Body)) {
         for (BannerInternalBanner& banner : response->RESDATA.BANNERS) {
             Trim(banner.app_url);
             Trim(banner.banner_url);
@@ -108,7 +108,7 @@ void BannerManager::CheckNLoadBannerInternalResponse(const BannerInternalRespons
     internalBanner.clear();
     if (response.RESDATA.BANNERS.empty()) return BannerCache::Remove(ReplyCachePath());
 
-    if (needWrite) BannerCache::Write(ReplyCachePath(), Json::Encode(response));
+    if (needWrite) BannerCache::Write(ReplyCachePath(), data::Json::Encode(response));
     for (const BannerInternalBanner& entry : response.RESDATA.BANNERS) {
         internalBanner.push_back({.adlink = entry.target_url, .adimgurl = entry.banner_url});
         if (!internalBanner.back().HasTextureOnDisk()) AddLoadBanner(internalBanner.back());

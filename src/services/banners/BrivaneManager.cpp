@@ -11,7 +11,7 @@
 #include "services/banners/BannerCache.hpp"
 #include "services/banners/BannerManager.hpp"
 #include "services/banners/Trim.hpp"
-#include "services/web/Json.hpp"
+#include "data/codec/Json.hpp"
 #include "services/web/Requests.hpp"
 
 namespace orvalin::services {
@@ -28,7 +28,7 @@ int Bounded(int setting) {
 
 BrivaneConfig CachedOrDefault() {
     const BrivaneConfig fallback{.time = (Clock::Instance().UtcNow() - kUnixEpochTicks) / kTicksPerSecond};
-    return Json::TryDecode<BrivaneConfig>(BannerCache::Read(BannerCache::PathOf(kCacheName))).value_or(fallback);
+    return data::Json::TryDecode<BrivaneConfig>(BannerCache::Read(BannerCache::PathOf(kCacheName))).value_or(fallback);
 }
 
 void TrimAll(std::vector<BrivaneBannerData>& banners) {
@@ -72,8 +72,8 @@ Routine BrivaneManager::etorUpdateConfig() {
     if (reply.IsFailure()) {
         // The JSON of an error page would read as a record of zeros, and wipe out the last good one.
         Log::Warning(": Error: {}", reply.ErrorText());
-    } else if (const auto config = Json::TryDecode<BrivaneConfig>(reply.Body)) {
-        BannerCache::Write(BannerCache::PathOf(kCacheName), Json::Encode(*config));
+    } else if (const auto config = data::Json::TryDecode<BrivaneConfig>(reply.Body)) {
+        BannerCache::Write(BannerCache::PathOf(kCacheName), data::Json::Encode(*config));
     }
     LoadCachedConfig();
 }

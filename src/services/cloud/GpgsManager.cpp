@@ -1,6 +1,7 @@
 #include "services/cloud/GpgsManager.hpp"
 
 #include "data/save/UserData.hpp"
+#include "engine/core/DateText.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/Clock.hpp"
 #include "engine/scene/Singleton.hpp"
@@ -24,9 +25,7 @@ GameServices& Sdk() {
 }
 
 std::string DescribeNow() {
-    const DateTime now = DateTime::FromTicks(Clock::Instance().Now());
-    return fmt::format("Saved Game at {:04}-{:02}-{:02} {:02}:{:02}:{:02}", now.Year, now.Month, now.Day, now.Hour,
-                       now.Minute, now.Second);
+    return "Saved Game at " + ToText(DateTime::FromTicks(Clock::Instance().Now()));
 }
 
 void Fail(std::string_view step, const SavedGameStatus& status) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/codec/Named.hpp"
 #include "engine/core/Ticks.hpp"
 
 namespace orvalin::services {
@@ -14,6 +15,11 @@ struct NotificationChannel {
     std::string Name;
     std::string Description;
     int Importance = 0;
+
+    static void Fields(auto& self, auto& codec) {
+        using data::Named;
+        codec.NameKeyed(Named{"id", self.ID}, Named{"name", self.Name}, Named{"description", self.Description}, Named{"importance", self.Importance});
+    }
 };
 
 struct Notification {
@@ -24,6 +30,11 @@ struct Notification {
     std::string SmallIcon;
     /// On the local clock.
     Ticks FireTime = 0;
+
+    static void Fields(auto& self, auto& codec) {
+        using data::Named;
+        codec.NameKeyed(Named{"id", self.ID}, Named{"channel", self.ChannelID}, Named{"title", self.Title}, Named{"text", self.Text}, Named{"icon", self.SmallIcon}, Named{"fire_time", self.FireTime});
+    }
 };
 
 /// The device's local notifications.

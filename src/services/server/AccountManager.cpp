@@ -8,14 +8,14 @@
 #include "services/ServiceHost.hpp"
 #include "services/server/NetworkHelper.hpp"
 #include "services/server/Respone.hpp"
-#include "services/web/Json.hpp"
+#include "data/codec/Json.hpp"
 
 namespace orvalin::services {
 namespace {
 
 std::string BodyOf(const ProgressReport& report) {
     // The keys are the server's, spelling and all.
-    Json::Value body{{"bundle_id", report.BundleID},
+    data::Json::Value body{{"bundle_id", report.BundleID},
                      {"muid", report.MUID},
                      {"version", report.Version},
                      {"level", report.Level},
@@ -32,14 +32,14 @@ std::string BodyOf(const ProgressReport& report) {
     for (std::size_t i = 0; i < report.ItemUseCounts.size(); ++i) {
         body[fmt::format("item{}", i + 1)] = report.ItemUseCounts[i];
     }
-    return Json::ToText(body);
+    return data::Json::ToText(body);
 }
 
 /// Nothing when the server declined.
 std::optional<bool> OutcomeOf(const std::string& reply) {
     if (reply == NetworkHelper::kTransportError) return false;
     try {
-        return Json::Decode<Respone>(reply).STATUS ? std::optional(true) : std::nullopt;
+        return data::Json::Decode<Respone>(reply).STATUS ? std::optional(true) : std::nullopt;
     } catch (const std::runtime_error& failure) {
         Log::Error("The reply to a progress report is unreadable: {}", failure.what());
         return false;

@@ -9,7 +9,7 @@
 #include "services/SettingKeys.hpp"
 #include "services/server/MigrationReferrerResponse.hpp"
 #include "services/web/Crypto.hpp"
-#include "services/web/Json.hpp"
+#include "data/codec/Json.hpp"
 #include "services/web/Requests.hpp"
 
 namespace orvalin::services::Migration {
@@ -43,7 +43,7 @@ Routine FindReferrer(std::string& link) {
     co_await GetTextAsync(request, text);
     if (text.empty()) co_return;
 
-    const auto reply = Json::Decode<MigrationReferrerResponse<MigrationReferrerResponseReferrerData>>(text);
+    const auto reply = data::Json::Decode<MigrationReferrerResponse<MigrationReferrerResponseReferrerData>>(text);
     const auto& links = reply.RESDATA.REFFERURL;
     if (links.empty() || links.front().targeturl.empty()) co_return;
     if (Device::IsWebAddress(links.front().targeturl)) {

@@ -54,8 +54,8 @@ std::string UrlEncode(std::string_view text) {
     return encoded;
 }
 
-WebRequest JsonPost(std::string url, std::string body, std::string contentType) {
-    return Post(std::move(url), std::move(body), std::move(contentType));
+WebRequest JsonPost(std::string url, std::string body) {
+    return Post(std::move(url), std::move(body), "application/json");
 }
 
 WebRequest FormPost(std::string url, const FormFields& fields) {
@@ -65,12 +65,6 @@ WebRequest FormPost(std::string url, const FormFields& fields) {
         body += UrlEncode(name) + '=' + UrlEncode(value);
     }
     return Post(std::move(url), std::move(body), "application/x-www-form-urlencoded");
-}
-
-Routine Fetch(WebRequest request, WebReply& reply) {
-    const PendingReply pending = Web::Instance().Send(std::move(request));
-    while (!pending->has_value()) co_await NextFrame();
-    reply = std::move(**pending);
 }
 
 Routine GetTextAsync(WebRequest request, std::string& text) {

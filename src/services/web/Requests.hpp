@@ -5,8 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/io/Web.hpp"
-#include "engine/scene/Routine.hpp"
+#include "engine/io/Fetch.hpp"
 
 namespace orvalin::services {
 
@@ -21,13 +20,10 @@ std::string WithPort(const std::string& address, int port);
 /// Escapes a text for a query or a form.
 std::string UrlEncode(std::string_view text);
 
-WebRequest JsonPost(std::string url, std::string body, std::string contentType = "application/json");
+WebRequest JsonPost(std::string url, std::string body);
 WebRequest FormPost(std::string url, const FormFields& fields);
 
-/// Sends the request and waits for its end. `reply` must outlive the routine, as a local of the awaiting one does.
-Routine Fetch(WebRequest request, WebReply& reply);
-
-/// The same for the text alone. A failure or an error status is logged, and ends the routines that await this one.
+/// `Fetch` for the text alone. A failure or an error status is logged, and ends the routines that await this one.
 Routine GetTextAsync(WebRequest request, std::string& text);
 
 }  // namespace orvalin::services

@@ -1,11 +1,11 @@
-#include "services/web/Json.hpp"
+#include "data/codec/Json.hpp"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
-namespace orvalin::services::Json {
+namespace orvalin::data::Json {
 namespace {
 
 /// Far beyond any of our records.
@@ -77,4 +77,4 @@ const nlohmann::json& Reader::Member(std::string_view name) const {
     return found == _source.end() ? kMissing : *found;
 }
 
-}  // namespace orvalin::services::Json
+}  // namespace orvalin::data::Json

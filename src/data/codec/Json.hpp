@@ -11,7 +11,7 @@
 #include "data/codec/Named.hpp"
 
 /// The JSON form of records that list their fields with `NameKeyed`. Heavy to compile: for source files only.
-namespace orvalin::services::Json {
+namespace orvalin::data::Json {
 
 using Value = nlohmann::ordered_json;
 
@@ -54,7 +54,7 @@ public:
     void Read(Record& record) const { Record::Fields(record, *this); }
 
     template <class... T>
-    void NameKeyed(data::Named<T>... fields) const {
+    void NameKeyed(Named<T>... fields) const {
         (Reader(Member(fields.Name)).Read(fields.Value), ...);
     }
 
@@ -93,7 +93,7 @@ public:
     }
 
     template <class... T>
-    void NameKeyed(data::Named<T>... fields) {
+    void NameKeyed(Named<T>... fields) {
         ((_object[std::string(fields.Name)] = Write(fields.Value)), ...);
     }
 
@@ -124,4 +124,4 @@ std::string Encode(const Record& record, Layout layout = Layout::Compact) {
     return ToText(Writer::Write(record), layout);
 }
 
-}  // namespace orvalin::services::Json
+}  // namespace orvalin::data::Json

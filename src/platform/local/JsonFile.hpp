@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "data/codec/Json.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/io/Files.hpp"
+
+/// A record that a local provider keeps as readable JSON. Failures are logged as warnings.
+namespace orvalin::platform::JsonFile {
+
+/// A default record when there is no such file; nothing when there is one that can't be used.
+template <class Record>
+std::optional<Record> Load(const std::string& path) {
+    try {
+        const std::optional<Bytes> content = Files::Instance().Read(path);
+        return content ? data::Json::Decode<Record>(AsText(*content)) : Record();
+    } catch (const std::runtime_error& failure) {
+        Log::Warning("Can't use {}: {}", path, failure.what());
+        return std::nullopt;
+    }
+}
+
+/// Replaces the file atomically, and tells whether it did.
+template <class Record>
+bool Save(const std::string& path, const Record& record) {
+    try {
+        Files::Instance().Write(path, AsBytes(data::Json::Encode(record, data::Json::Layout::Indented) + '\n'));
+        return true;
+    } catch (const FileError& failure) {
+        Log::Warning("{}", failure.what());
+        return false;
+    }
+}
+
+}  // namespace orvalin::platform::JsonFile

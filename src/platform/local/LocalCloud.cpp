@@ -1,0 +1,82 @@
+#include "platform/local/LocalCloud.hpp"
+
+#include "engine/anim/Tween.hpp"
+#include "engine/io/Environment.hpp"
+#include "engine/io/Settings.hpp"
+#include "platform/local/JsonFile.hpp"
+#include "platform/local/LocalFaults.hpp"
+#include "services/web/Crypto.hpp"
+
+namespace orvalin::platform {
+namespace {
+
+using services::SavedGameMetadata;
+using services::SavedGameStatus;
+using services::SignInStatus;
+
+struct SavedGame {
+    std::string Description;
+    /// In Base64.
+    std::string Content;
+
+    static void Fields(auto& self, auto& codec) {
+        codec.NameKeyed(data::Named{"description", self.Description}, data::Named{"content", self.Content});
+    }
+};
+
+std::string PathOf(const std::string& name) {
+    const std::string& folder = Settings::Instance().Text("cloud.folder");
+    return (folder.empty() ? Environment::Instance().DataFolder + "/cloud" : folder) + '/' + name + ".json";
+}
+
+SavedGameStatus StatusOf(bool isSuccess) {
+    return {isSuccess ? SavedGameStatus::kSuccess : "InternalError"};
+}
+
+std::optional<Bytes> ContentOf(const std::string& name) {
+    const auto game = JsonFile::Load<SavedGame>(PathOf(name));
+    if (!game || game->Content.empty()) return std::nullopt;
+    try {
+        return services::Crypto::FromBase64(game->Content);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool LocalCloud::IsSignedIn() const {
+    return _isSignedIn && !LocalFaults::Instance().SignIn;
+}
+
+void LocalCloud::SignIn(std::function<void(SignInStatus)> onResult) {
+    CallNextFrame([this, onResult = std::move(onResult)] {
+        _isSignedIn = !LocalFaults::Instance().SignIn;
+        if (_hasDebugLog) Log::Info("Local cloud: {}", _isSignedIn ? "signed in" : "sign-in refused");
+        onResult(_isSignedIn ? SignInStatus::Success : SignInStatus::Canceled);
+    });
+}
+
+void LocalCloud::Open(const std::string& name, GameResult onResult) {
+    CallNextFrame([name, onResult = std::move(onResult)] {
+        // A damaged file opens as an empty game, or it could never be saved over.
+        const SavedGame game = JsonFile::Load<SavedGame>(PathOf(name)).value_or(SavedGame());
+        onResult(StatusOf(!LocalFaults::Instance().CloudOpen), {name, game.Description});
+    });
+}
+
+void LocalCloud::Commit(const SavedGameMetadata& game, Bytes content, GameResult onResult) {
+    CallNextFrame([game, content = std::move(content), onResult = std::move(onResult)] {
+        const SavedGame file{game.Description, services::Crypto::ToBase64(content)};
+        onResult(StatusOf(!LocalFaults::Instance().CloudWrite && JsonFile::Save(PathOf(game.Name), file)), game);
+    });
+}
+
+void LocalCloud::Read(const SavedGameMetadata& game, ReadResult onResult) {
+    CallNextFrame([name = game.Name, onResult = std::move(onResult)] {
+        const auto content = LocalFaults::Instance().CloudRead ? std::nullopt : ContentOf(name);
+        onResult(StatusOf(content.has_value()), content.value_or(Bytes()));
+    });
+}
+
+}  // namespace orvalin::platform

@@ -1,0 +1,31 @@
+#include "platform/local/store/StoreSheet.hpp"
+
+#include "data/tables/DataManager.hpp"
+#include "platform/local/Sheet.hpp"
+#include "screens/kit/PopupFrame.hpp"
+
+namespace orvalin::platform {
+
+void OpenStoreSheet(const services::StoreProduct& product, std::function<void(StoreChoice)> onClosed) {
+    using namespace screens::kit;
+    const auto choose = [&](StoreChoice choice) { return [onClosed, choice] { onClosed(choice); }; };
+    const data::MarketData& row = data::DataManager::Instance().RawMarketDataCollection.At(product.ID);
+
+    Sheet& sheet = Sheet::Create("LocalStore", choose(StoreChoice::Cancel));
+    SceneObject& card = AddCard(sheet.Object(), {600, 690}, "LOCAL_STORE_TITLE");
+
+    SceneObject& offer = AddBox(card, "Offer", Top(0, 204, 524, 176), kBackground, Corner::Large).Object();
+    AddImage(offer, "Picture", row.IconPath, Left(96, 0, 136, 136));
+    AddText(offer, "NameText", row.NameLoc, Fill(188, 18, 20, 82), {30, kText, TextAlign::Left, true});
+    AddLabel(offer, "PriceText", product.LocalizedPrice, Fill(188, 94, 20, 26), {42, kGold, TextAlign::Left});
+    AddText(card, "Note", "LOCAL_STORE_NOTE", Top(0, 362, 524, 104), {26, kDim, TextAlign::Center, true});
+
+    sheet.CloseOn(AddTextButton(card, "BuyBtn", "LOCAL_STORE_BUY", Bottom(0, 198, 524, 96)), choose(StoreChoice::Buy));
+    sheet.CloseOn(AddTextButton(card, "CancelBtn", "LOCAL_STORE_CANCEL", Bottom(-136, 82, 252, 84), kRaised),
+                  choose(StoreChoice::Cancel));
+    sheet.CloseOn(AddTextButton(card, "LaterBtn", "LOCAL_STORE_LATER", Bottom(136, 82, 252, 84), kRaised),
+                  choose(StoreChoice::Later));
+    sheet.Show();
+}
+
+}  // namespace orvalin::platform
