@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string_view>
 
@@ -19,7 +20,14 @@
 #include "data/tables/TableNames.hpp"
 #include "engine/core/Color.hpp"
 
+namespace orvalin {
+class Routine;
+}
+
 namespace orvalin::data {
+
+struct EditorDataProtocol;
+struct ResponseData;
 
 /// The static tables, decoded once and then only read, and the fonts of the languages.
 class DataManager {
@@ -74,6 +82,11 @@ public:
     const Sprite* ItemSprite(std::string_view itemID) const;
     /// What a pack or a subscription holds; nothing for any other product.
     const RewardBundle& ProductContents(std::string_view productID) const;
+
+    /// Posts the record to the stage editor. `onComplete` gets null after a network error or an error status, and a
+    /// reply with `error` set for a text that can't be read.
+    static Routine etorRequest(std::string rest, EditorDataProtocol jsonObject,
+                               std::function<void(const ResponseData*)> onComplete);
 
 private:
     DataManager() = default;
