@@ -1,9 +1,10 @@
 #include "data/codec/Json.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+#include "engine/core/ParseNumber.hpp"
 
 namespace orvalin::data::Json {
 namespace {
@@ -62,12 +63,7 @@ std::optional<std::int64_t> Reader::WholeNumber() const {
         const auto number = _source.get<double>();
         if (std::abs(number) <= kLargestExactDouble && std::trunc(number) == number) return std::llround(number);
     }
-    if (const auto* text = _source.get_ptr<const std::string*>()) {
-        const char* end = text->data() + text->size();
-        std::int64_t number = 0;
-        const auto [stop, failure] = std::from_chars(text->data(), end, number);
-        if (failure == std::errc() && stop == end) return number;
-    }
+    if (_source.is_string()) return ParseNumber<std::int64_t>(_source.get_ref<const std::string&>());
     return std::nullopt;
 }
 

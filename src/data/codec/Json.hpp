@@ -1,7 +1,8 @@
 #pragma once
 
-#include <concepts>
 #include <nlohmann/json.hpp>
+
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,7 +72,7 @@ class Writer {
 public:
     template <class T>
     static Value Write(const T& value) {
-        if constexpr (requires(Writer& writer) { T::Fields(value, writer); }) {
+        if constexpr (requires(Writer & writer) { T::Fields(value, writer); }) {
             Writer writer;
             T::Fields(value, writer);
             return std::move(writer._object);

@@ -15,7 +15,8 @@ Routine DataManager::etorRequest(std::string rest, EditorDataProtocol jsonObject
         request.Headers.emplace_back("Content-Type", "Application/json");
         WebReply reply;
         co_await Fetch(std::move(request), reply);
-        if (!reply.IsFailure()) response = Json::TryDecode<ResponseData>(reply.Body).value_or(ResponseData{.error = true});
+        if (!reply.IsFailure())
+            response = Json::TryDecode<ResponseData>(reply.Body).value_or(ResponseData{.error = true});
     }
     if (onComplete) onComplete(response ? &*response : nullptr);
 }

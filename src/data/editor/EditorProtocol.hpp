@@ -38,7 +38,8 @@ struct StageInfoData {
     GridItemDataCollection TheGridItemDataCollection;
 
     static void Fields(auto& self, auto& codec) {
-        codec.NameKeyed(Named{"DataID", self.DataID}, Named{"TheGridItemDataCollection", self.TheGridItemDataCollection});
+        codec.NameKeyed(Named{"DataID", self.DataID},
+                        Named{"TheGridItemDataCollection", self.TheGridItemDataCollection});
     }
 };
 

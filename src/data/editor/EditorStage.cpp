@@ -26,12 +26,12 @@ StageMapData ToMap(const EditorDataProtocol& stage, const BlockDataCollection& b
 
         const int column = index % kColumns;
         const int row = index / kColumns;
-        map.TheBlockDatas.At(column, row) = {.DataID = cell.DataID,
-                                             .DataObjectIndex = index,
-                                             .HorzIndex = column,
-                                             .VertIndex = row,
-                                             .HealthPoint = block->IsItem() ? 1 : cell.HealthPoint,
-                                             .BigAnchor = cell.BigAnchor != 0};
+        map.TheBlockDatas(column, row) = {.DataID = cell.DataID,
+                                          .DataObjectIndex = index,
+                                          .HorzIndex = column,
+                                          .VertIndex = row,
+                                          .HealthPoint = block->IsItem() ? 1 : cell.HealthPoint,
+                                          .BigAnchor = cell.BigAnchor != 0};
     }
     return map;
 }

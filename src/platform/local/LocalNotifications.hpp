@@ -5,8 +5,8 @@
 
 namespace orvalin::platform {
 
-/// Keeps the channels and the schedule in "reminders.json" in the data folder. The desktop does not show them: one whose
-/// time has come counts as shown.
+/// Keeps the channels and the schedule in "reminders.json" in the data folder. The desktop does not show them: one
+/// whose time has come counts as shown.
 class LocalNotifications final : public services::NotificationService {
 public:
     LocalNotifications();

@@ -1,5 +1,6 @@
 #include "services/banners/BannerManager.hpp"
 
+#include "data/codec/Json.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/Environment.hpp"
 #include "engine/io/Graphics.hpp"
@@ -10,7 +11,6 @@
 #include "services/banners/BannerCache.hpp"
 #include "services/banners/BannerInternal.hpp"
 #include "services/banners/Trim.hpp"
-#include "data/codec/Json.hpp"
 #include "services/web/Requests.hpp"
 
 namespace orvalin::services {

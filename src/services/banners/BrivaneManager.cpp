@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/codec/Json.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/Clock.hpp"
 #include "engine/io/Settings.hpp"
@@ -11,7 +12,6 @@
 #include "services/banners/BannerCache.hpp"
 #include "services/banners/BannerManager.hpp"
 #include "services/banners/Trim.hpp"
-#include "data/codec/Json.hpp"
 #include "services/web/Requests.hpp"
 
 namespace orvalin::services {
@@ -65,8 +65,8 @@ Routine BrivaneManager::etorUpdateConfig() {
     const std::string server = ServerAddress(SettingKeys::kPromotionServer);
     if (server.empty()) co_return;
 
-    const WebRequest request{.Url = server + "/brivane/?cfg=" +
-                                    UrlEncode(Settings::Instance().Text(SettingKeys::kPromotionID))};
+    const WebRequest request{.Url = server +
+                                    "/brivane/?cfg=" + UrlEncode(Settings::Instance().Text(SettingKeys::kPromotionID))};
     WebReply reply;
     co_await Fetch(request, reply);
     if (reply.IsFailure()) {

@@ -1,10 +1,9 @@
 #include "services/purchases/PurchaseRecords.hpp"
 
-#include <charconv>
-
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/ParseNumber.hpp"
 #include "services/Market.hpp"
 #include "services/Providers.hpp"
 #include "services/analytics/Attribution.hpp"
@@ -15,9 +14,7 @@ namespace {
 
 /// Without trailing zeros: "4.90" gives "4.9".
 std::string ShortestForm(const std::string& decimal) {
-    double amount = 0;
-    std::from_chars(decimal.data(), decimal.data() + decimal.size(), amount);
-    return fmt::format("{}", amount);
+    return fmt::format("{}", ParseNumber<double>(decimal).value_or(0));
 }
 
 }  // namespace
@@ -44,11 +41,11 @@ void SendPurchaseEvent(const StoreProduct& product) {
     const data::MarketData* row = data::DataManager::Instance().RawMarketDataCollection.Find(product.ID);
     if (!row || (row->RewardType != ShopType::Sub && row->RewardType != ShopType::Gold)) return;
     try {
-        Providers::Instance().TheAttribution->SendEvent(row->RewardType == ShopType::Sub ? "af_subscribe" : "af_purchase",
-                                                        {{"af_revenue", product.Price},
-                                                         {"af_content_type", row->GoogleKey},
-                                                         {"af_content_id", product.ID},
-                                                         {"af_currency", product.CurrencyCode}});
+        Providers::Instance().TheAttribution->SendEvent(
+            row->RewardType == ShopType::Sub ? "af_subscribe" : "af_purchase", {{"af_revenue", product.Price},
+                                                                                {"af_content_type", row->GoogleKey},
+                                                                                {"af_content_id", product.ID},
+                                                                                {"af_currency", product.CurrencyCode}});
     } catch (const std::exception& failure) {
         Log::Error("[IAPListenerManager].SendPurchaseEvent= {}", failure.what());
     }

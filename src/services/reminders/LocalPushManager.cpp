@@ -57,7 +57,8 @@ void LocalPushManager::Schedule() {
     for (const NotificationChannel& channel : Service().Channels()) {
         if (!channel.ID.empty()) Service().DeleteChannel(channel.ID);
     }
-    Service().RegisterChannel({NotificationChannelID(), "Reminder Channel", "Reminder notifications", kDefaultImportance});
+    Service().RegisterChannel(
+        {NotificationChannelID(), "Reminder Channel", "Reminder notifications", kDefaultImportance});
 
     framework::SelectorExt::ShuffleList(_descriptionLocKeys);
     for (int day = 1; day <= kReminderCount; ++day) {

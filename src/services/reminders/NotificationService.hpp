@@ -18,7 +18,8 @@ struct NotificationChannel {
 
     static void Fields(auto& self, auto& codec) {
         using data::Named;
-        codec.NameKeyed(Named{"id", self.ID}, Named{"name", self.Name}, Named{"description", self.Description}, Named{"importance", self.Importance});
+        codec.NameKeyed(Named{"id", self.ID}, Named{"name", self.Name}, Named{"description", self.Description},
+                        Named{"importance", self.Importance});
     }
 };
 
@@ -33,7 +34,8 @@ struct Notification {
 
     static void Fields(auto& self, auto& codec) {
         using data::Named;
-        codec.NameKeyed(Named{"id", self.ID}, Named{"channel", self.ChannelID}, Named{"title", self.Title}, Named{"text", self.Text}, Named{"icon", self.SmallIcon}, Named{"fire_time", self.FireTime});
+        codec.NameKeyed(Named{"id", self.ID}, Named{"channel", self.ChannelID}, Named{"title", self.Title},
+                        Named{"text", self.Text}, Named{"icon", self.SmallIcon}, Named{"fire_time", self.FireTime});
     }
 };
 

@@ -1,5 +1,6 @@
 #include "services/server/AccountManager.hpp"
 
+#include "data/codec/Json.hpp"
 #include "data/save/UserData.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/Environment.hpp"
@@ -8,7 +9,6 @@
 #include "services/ServiceHost.hpp"
 #include "services/server/NetworkHelper.hpp"
 #include "services/server/Respone.hpp"
-#include "data/codec/Json.hpp"
 
 namespace orvalin::services {
 namespace {
@@ -16,19 +16,19 @@ namespace {
 std::string BodyOf(const ProgressReport& report) {
     // The keys are the server's, spelling and all.
     data::Json::Value body{{"bundle_id", report.BundleID},
-                     {"muid", report.MUID},
-                     {"version", report.Version},
-                     {"level", report.Level},
-                     {"sueccessyn", report.IsSuccess ? "Y" : "N"},
-                     {"ballcnt", report.BallCount},
-                     {"downcnt", report.TurnDownCount},
-                     {"balltype", report.BallDataID},
-                     {"levelgold", report.LevelGold},
-                     {"nation", report.Nation},
-                     {"lastchance", report.LastChanceCount},
-                     {"breakblock", report.DestroyedBlockCount},
-                     {"totalblock", report.TotalBlockCount},
-                     {"score", report.Score}};
+                           {"muid", report.MUID},
+                           {"version", report.Version},
+                           {"level", report.Level},
+                           {"sueccessyn", report.IsSuccess ? "Y" : "N"},
+                           {"ballcnt", report.BallCount},
+                           {"downcnt", report.TurnDownCount},
+                           {"balltype", report.BallDataID},
+                           {"levelgold", report.LevelGold},
+                           {"nation", report.Nation},
+                           {"lastchance", report.LastChanceCount},
+                           {"breakblock", report.DestroyedBlockCount},
+                           {"totalblock", report.TotalBlockCount},
+                           {"score", report.Score}};
     for (std::size_t i = 0; i < report.ItemUseCounts.size(); ++i) {
         body[fmt::format("item{}", i + 1)] = report.ItemUseCounts[i];
     }

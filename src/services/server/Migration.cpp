@@ -1,5 +1,6 @@
 #include "services/server/Migration.hpp"
 
+#include "data/codec/Json.hpp"
 #include "data/save/UserData.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/Device.hpp"
@@ -9,7 +10,6 @@
 #include "services/SettingKeys.hpp"
 #include "services/server/MigrationReferrerResponse.hpp"
 #include "services/web/Crypto.hpp"
-#include "data/codec/Json.hpp"
 #include "services/web/Requests.hpp"
 
 namespace orvalin::services::Migration {

@@ -42,8 +42,8 @@ Bytes RunCipher(Direction direction, ByteView vector, ByteView input) {
     Require(cipher &&
                 EVP_CipherInit(cipher.get(), EVP_aes_256_cbc(), key.data(), vector.data(),
                                direction == Direction::Encrypt) == 1 &&
-                EVP_CipherUpdate(cipher.get(), output.data(), &bodySize, input.data(), static_cast<int>(input.size())) ==
-                    1 &&
+                EVP_CipherUpdate(cipher.get(), output.data(), &bodySize, input.data(),
+                                 static_cast<int>(input.size())) == 1 &&
                 EVP_CipherFinal_ex(cipher.get(), output.data() + bodySize, &tailSize) == 1,
             "The text does not fit the key");
     output.resize(bodySize + tailSize);

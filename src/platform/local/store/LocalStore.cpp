@@ -44,9 +44,11 @@ bool IsSpent(const LedgerEntry& entry) {
 Order OrderOf(const LedgerEntry& entry) {
     services::PurchasedProductInfo purchased;
     if (IsSubscription(entry)) purchased.Subscription = SubscriptionOf(entry);
-    return {.Info = services::OrderInfo{entry.TransactionID, "No money was charged for " + entry.TransactionID, {purchased}},
-            .Product = StoreCatalogue::Find(entry.ProductID),
-            .IsUnfinished = !entry.IsFinished};
+    return {
+        .Info =
+            services::OrderInfo{entry.TransactionID, "No money was charged for " + entry.TransactionID, {purchased}},
+        .Product = StoreCatalogue::Find(entry.ProductID),
+        .IsUnfinished = !entry.IsFinished};
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 namespace orvalin::platform {
 
-/// A store that charges nothing. Its ledger is "store.json" in the data folder; an order exists once it is written there.
+/// A store that charges nothing. Its ledger is "store.json" in the data folder; an order exists once it is written
+/// there.
 class LocalStore final : public services::Store {
 public:
     /// How long a purchase that the player puts off takes to be paid.
