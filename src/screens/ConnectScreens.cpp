@@ -1,0 +1,67 @@
+#include "screens/ConnectScreens.hpp"
+
+#include "board/BoardScreens.hpp"
+#include "screens/ShowPopup.hpp"
+#include "screens/hud/UIGameMainPanel.hpp"
+#include "screens/menu/UIMainMenuPanel.hpp"
+#include "shell/Screens.hpp"
+
+namespace orvalin::screens {
+namespace {
+
+class ScreensForShell final : public shell::Screens {
+    void Show(Popup popup) override {
+        switch (popup) {
+            case Popup::DailyReward: return;
+
+            case Popup::SubscriptionVIP: return;
+
+            case Popup::RestorePurchase: return;
+
+            case Popup::Exit: return;
+
+            case Popup::Pause: return;
+
+            case Popup::Terms: return;
+
+            case Popup::MigrationReferrer: return;
+        }
+    }
+
+    bool IsResultOpen() override { return false; }
+
+    void ShowMenu() override {
+        Scene().TheUIMainMenuPanel->Object().SetActive(true);
+        Scene().TheUIMainMenuPanel->Open();
+        Scene().TheUIGameMainPanel->Object().SetActive(false);
+    }
+
+    void ShowHud() override {
+        Scene().TheUIMainMenuPanel->Object().SetActive(false);
+        Scene().TheUIGameMainPanel->Object().SetActive(true);
+    }
+
+    void SetUpLayout() override {
+        Scene().TheUIMainMenuPanel->Setup();
+        Scene().TheUIMainMenuPanel->UpdateSkin();
+    }
+
+    void ForceSetupFromRemoveADItem() override { Scene().TheUIMainMenuPanel->ForceSetupFromRemoveADItem(); }
+
+    void RefreshShowHideStarterKit() override { Scene().TheUIMainMenuPanel->RefreshShowHideStarterKit(); }
+
+    void DirectorUserRewardInfo(const shell::UserRewardInfo& info) override {
+        Scene().TheUIMainMenuPanel->DirectorUserRewardInfo(info);
+    }
+};
+
+class ScreensForBoard final : public board::BoardScreens {};
+
+}  // namespace
+
+void ConnectScreens() {
+    shell::Screens::Install(std::make_unique<ScreensForShell>());
+    board::BoardScreens::Install(std::make_unique<ScreensForBoard>());
+}
+
+}  // namespace orvalin::screens

@@ -1,0 +1,31 @@
+#include "screens/feedback/UIGetRewardInfoItemPanel.hpp"
+
+#include "engine/scene/ObjectPool.hpp"
+#include "screens/ShowPopup.hpp"
+
+namespace orvalin::screens {
+
+void UIGetRewardInfoItemPanel::Open(Vec2 position, int typeIndex, const std::string& textString) {
+    Open();
+    Object().SetPosition(position);
+    const GetRewardInfoItemAsset& asset = TheGetRewardInfoItemAsset.at(typeIndex);
+    asset.TheAnimator->Object().SetActive(true);
+    asset.QuantityText->SetText(textString);
+    StartRoutine(etorCloseWhenShown(asset.TheAnimator));
+}
+
+Routine UIGetRewardInfoItemPanel::etorCloseWhenShown(Handle<Animator> animator) {
+    do {
+        co_await NextFrame();
+    } while (animator->IsIn("Base Layer.GetRewardInfoItemGold_Open"));
+    co_await NextFrame();
+    Close();
+}
+
+bool UIGetRewardInfoItemPanel::Close() {
+    UIPanel::Close();
+    Scene().GetRewardInfoItemPool->Despawn(Object());
+    return true;
+}
+
+}  // namespace orvalin::screens

@@ -1,0 +1,93 @@
+#include "data/save/UserData.hpp"
+#include "data/tables/DataManager.hpp"
+#include "framework/random/SelectorExt.hpp"
+#include "screens/ShowPopup.hpp"
+#include "screens/feedback/Grants.hpp"
+#include "screens/feedback/Links.hpp"
+#include "screens/menu/UIMainMenuPanel.hpp"
+// PENDING #include "screens/rewards/UIParadeRewardPanel.hpp"
+// PENDING #include "screens/rewards/UIRewardGetPanel.hpp"
+// PENDING #include "screens/rewards/UISequentialRewardPanel.hpp"
+// PENDING #include "screens/settings/UISettingPanel.hpp"
+// PENDING #include "screens/shop/UIRemoveADPanel.hpp"
+// PENDING #include "screens/shop/UIShopPopupPanel.hpp"
+// PENDING #include "screens/shop/UIStarterKitPanel.hpp"
+// PENDING #include "screens/shop/UISubscriptionVIPPanel.hpp"
+#include "services/ads/RewardedVideo.hpp"
+#include "shell/ApplicationManager.hpp"
+#include "shell/SceneStateManager.hpp"
+
+namespace orvalin::screens {
+
+void UIMainMenuPanel::OnClickShopBtn() {
+    // The gold counter stays within reach above the gift popups.
+    // PENDING if (IsShown(Scene().TheUISequentialRewardPanel)) {
+    // PENDING     Scene().TheUISequentialRewardPanel->Close();
+    // PENDING } else if (IsShown(Scene().TheUIParadeRewardPanel)) {
+    // PENDING     Scene().TheUIParadeRewardPanel->Close();
+    // PENDING }
+
+    // PENDING ShowPopup(Scene().TheUIShopPopupPanel, UIShopPopupPanel::TabType::Gold);
+}
+
+void UIMainMenuPanel::OnClickBallShopBtn() {
+    // PENDING ShowPopup(Scene().TheUIShopPopupPanel, UIShopPopupPanel::TabType::Ball);
+}
+
+void UIMainMenuPanel::OnClickSettingBtn() {
+    // PENDING ShowPopup(Scene().TheUISettingPanel);
+}
+
+void UIMainMenuPanel::OnClickSequentialRewardBtn() {
+    // PENDING ShowPopup(Scene().TheUISequentialRewardPanel);
+}
+
+void UIMainMenuPanel::OnClickParadeRewardBtn() {
+    // PENDING ShowPopup(Scene().TheUIParadeRewardPanel);
+}
+
+void UIMainMenuPanel::OnClickRemoveADBtn() {
+    // PENDING ShowPopup(Scene().TheUIRemoveADPanel);
+}
+
+void UIMainMenuPanel::OnClickStarterKitBtn() {
+    // PENDING ShowPopup(Scene().TheUIStarterKitPanel);
+}
+
+void UIMainMenuPanel::OnClickSubscriptionBtn() {
+    // PENDING ShowPopup(Scene().TheUISubscriptionVIPPanel);
+}
+
+void UIMainMenuPanel::OnClickMoregameBtn() {
+    OpenLink(Constant::URL_MoreGameAndroid());
+}
+
+void UIMainMenuPanel::OnClickCurrencyStarRewardBtn() {
+    // PENDING const data::GameSettingData& settings =
+    // data::DataManager::Instance().RawGameSettingDataCollection.DataSingle; PENDING
+    // ShowPopup(Scene().TheUIRewardGetPanel, settings.MainReward_StarRewardGoldQuantity);
+}
+
+void UIMainMenuPanel::OnClickInfinityModeBtn() {
+    shell::SceneChangeStateMessage message(shell::SceneState::Game);
+    message.TheGameModeType = data::GameModeType::Infinity;
+    shell::SceneStateManager::Instance().SendMessage(message);
+}
+
+void UIMainMenuPanel::OnClickADFreeGoldBtn() {
+    const bool isShowing = services::ShowRewardedVideo([](bool isWatched) {
+        if (!isWatched) return;
+        shell::LogCountEvent("reward2_gold10");
+        shell::ApplicationManager::Instance().LogEventService("Etc", "free_main");
+        data::UserData::Instance().SetMainMenuFreeGold(true);
+        GrantGold(VideoGoldQuantity());
+    });
+    if (isShowing) ADFreeGoldBtn->Object().SetActive(false);
+}
+
+void UIMainMenuPanel::OnClickShareBtn() {
+    framework::SelectorExt::ShuffleList(_shareLocKeys);
+    ShareLink(framework::LocalizedText::GetLocalizeText(_shareLocKeys.front()), Constant::URL_ShareGameAndroid());
+}
+
+}  // namespace orvalin::screens

@@ -1,0 +1,74 @@
+#include "data/save/UserData.hpp"
+#include "engine/io/Device.hpp"
+#include "framework/components/RectTransformExt.hpp"
+#include "screens/ShowPopup.hpp"
+#include "screens/menu/UIMainMenuPanel.hpp"
+#include "services/ads/AdsManager.hpp"
+
+namespace orvalin::screens {
+namespace {
+
+using framework::RectTransformExt::SetRectLTRB;
+
+constexpr float kHeaderHeight = 330;
+constexpr float kFooterHeight = 155;
+constexpr float kWideScreenFooterHeight = 150;
+
+/// The game's layout has this much room for the banner; a taller one squeezes the board.
+constexpr float kBannerRoom = 90;
+constexpr float kBoardHeight = 920;
+
+/// Returns the height that the banner takes, in units of the main canvas.
+float ShowOrHideBanner() {
+    const data::UserData& user = data::UserData::Instance();
+    services::AdsManager& ads = services::AdsManager::Instance();
+    if (user.LogValue(Constant::InventoryItemLogID_RemoveADS) != 0 ||
+        user.LogValue(Constant::InventoryItemLogID_SubscriptionExpireTimeStamp) != -1) {
+        ads.HideBannerView();
+        return 0;
+    }
+    ads.ShowBannerView();
+    return static_cast<float>(services::AdsManager::CalculateBannerHeight());
+}
+
+void SqueezeBoard(SceneObject& hudRoot, float excess) {
+    const float scale = (kBoardHeight - excess) / kBoardHeight;
+    hudRoot.SetSize({Constant::ReferenceWidth, Constant::ReferenceHeight - excess});
+    Scene().Object().Parent()->Find("GameRoot")->SetLocalScale({1, scale});
+    Constant::SetScreenYScaleFactor(scale);
+    Constant::SetGameGridSizeY(scale * Constant::GameGridSize);
+}
+
+}  // namespace
+
+void UIMainMenuPanel::Setup() {
+    const float bannerHeight = ShowOrHideBanner();
+    Log::Info("BannerSize : {}", bannerHeight);
+    SetRectLTRB(*Object().Find("AnchorCT"), 0, bannerHeight, 0, 0);
+
+    constexpr float kReferenceAspect = static_cast<float>(Constant::ReferenceHeight) / Constant::ReferenceWidth;
+    const Vec2 screen = Device::Instance().Info().ScreenSize;
+    const float tallness = screen.y / screen.x / kReferenceAspect;
+    const bool isWide = tallness < 1;
+    SetRectLTRB(*Object().Find("AnchorC2/root"), 0, bannerHeight + kHeaderHeight, 0,
+                isWide ? kWideScreenFooterHeight : kFooterHeight);
+
+    SceneObject& hudRoot = *Scene().GameScreenRectFrame->Find("root");
+    if (isWide) {
+        Log::Error("찌그러트리자");
+        Log::Error("scaleFactor {}", tallness);
+    } else {
+        const float canvasHeight = Scene().MainCanvas->Object().Size().y;
+        Log::Info("canvasUIHeight= {0}", canvasHeight);
+        if (canvasHeight > Constant::ReferenceHeight) {
+            const float lift = (canvasHeight - Constant::ReferenceHeight) / 2;
+            hudRoot.SetAnchoredPosition({0, lift});
+            Log::Info("anchoredPosition= {0}", fmt::format("(0, {})", lift));
+        }
+    }
+
+    SetRectLTRB(*Scene().PopupRootRTTrans, 0, bannerHeight, 0, 0);
+    if (bannerHeight > kBannerRoom) SqueezeBoard(hudRoot, bannerHeight - kBannerRoom);
+}
+
+}  // namespace orvalin::screens

@@ -1,0 +1,66 @@
+#include "shell/DevelopmentKeys.hpp"
+
+#include "board/game/GameManager.hpp"
+#include "data/save/UserData.hpp"
+#include "engine/io/Clock.hpp"
+#include "engine/scene/Input.hpp"
+#include "framework/components/ScoreTextInst.hpp"
+#include "framework/components/SpawnEffect.hpp"
+#include "shell/SceneInstanceManager.hpp"
+#include "shell/Screens.hpp"
+#include "shell/UserRewardInfo.hpp"
+
+namespace orvalin::shell {
+namespace {
+
+void ResetGiftLadders() {
+    data::PackedServiceData& service = data::UserData::Instance().Service();
+    service.SetSequentialRewardDay(0);
+    service.SetSequentialRewardDayResetTimeStamp(0);
+    service.SetParadeRewardDay(0);
+    service.SetParadeRewardDayResetTimeStamp(0);
+}
+
+void OfferDailyReward() {
+    data::UserData::Instance().Service().SetDailyRewardDayResetTimeStamp(Clock::Instance().Today() - 1);
+    Screens::Instance().Show(Screens::Popup::DailyReward);
+}
+
+void PlayTestFlyIn() {
+    Screens::Instance().DirectorUserRewardInfo({
+        .InventoryItem = data::UserData::Instance().CurrencyItem(data::UnifiedInventoryCurrencyType::Gold),
+        .TargetPos = SceneInstanceManager::Instance().CollectCoinTargetTransform->Position(),
+    });
+}
+
+void ShakeCamera() {
+    board::GameManager::Instance().DoCameraShake(0.334f);
+}
+
+void GrantStars() {
+    data::UserData::Instance().AddStars(999 - data::UserData::Instance().Stars());
+}
+
+template <int Count>
+void ShowExtraBallText() {
+    const SceneInstanceManager& scene = SceneInstanceManager::Instance();
+    framework::SpawnScoreText(*scene.ExtraBallTextPool, {0, 0}, "Base Layer.ExtraBallTextInst_Open",
+                              *scene.ExtraBallTextInstRoot)
+        .Init(Count, true);
+}
+
+constexpr std::pair<Key, void (*)()> kShortcuts[] = {
+    {Key::Digit1, ResetGiftLadders},     {Key::Digit2, OfferDailyReward}, {Key::Digit3, PlayTestFlyIn},
+    {Key::Digit4, ShakeCamera},          {Key::Digit5, GrantStars},       {Key::Digit6, ShowExtraBallText<2>},
+    {Key::Digit7, ShowExtraBallText<3>},
+};
+
+}  // namespace
+
+void RunDevelopmentKeys() {
+    for (const auto& [key, action] : kShortcuts) {
+        if (Input::Instance().WasPressed(key)) return action();
+    }
+}
+
+}  // namespace orvalin::shell
