@@ -12,8 +12,11 @@ bool Device::IsWebAddress(std::string_view url) {
     std::string scheme(url.substr(0, schemeLength));
     for (char& letter : scheme) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     const std::string_view rest = url.substr(schemeLength + kSeparator.size());
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    const std::size_t at = authority.rfind('@');
+    const std::string_view host = at == std::string_view::npos ? authority : authority.substr(at + 1);
     const auto isVisible = [](unsigned char byte) { return byte > ' ' && byte != 0x7F; };
-    return (scheme == "http" || scheme == "https") && !rest.empty() && rest.find_first_of("/?#") != 0 &&
+    return (scheme == "http" || scheme == "https") && !host.empty() && !host.starts_with(':') &&
            std::all_of(rest.begin(), rest.end(), isVisible);
 }
 

@@ -21,7 +21,7 @@ Preferences::Preferences(Files& files, std::string path) : _files(files), _path(
         if (!content) return;
         const nlohmann::json stored = nlohmann::json::parse(*content);
         for (const auto& [key, value] : stored.get_ref<const nlohmann::json::object_t&>()) {
-            if (value.is_number_integer()) _values[key] = value.get<int>();
+            if (value.is_number_integer() && value.get<double>() == value.get<int>()) _values[key] = value.get<int>();
             if (value.is_string()) _values[key] = value.get<std::string>();
         }
     } catch (const std::exception& failure) {

@@ -1,5 +1,7 @@
 #include "engine/scene/SceneObject.hpp"
 
+#include <stdexcept>
+
 #include "engine/core/Log.hpp"
 #include "engine/scene/Scenes.hpp"
 
@@ -31,13 +33,17 @@ SceneObject* SceneObject::Find(std::string_view path) {
     const std::size_t slash = path.find('/');
     const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     for (const auto& child : _children) {
-        if (child->Name == path.substr(0, slash)) return child->Find(rest);
+        if (child->Name != path.substr(0, slash)) continue;
+        if (SceneObject* found = child->Find(rest)) return found;
     }
     return nullptr;
 }
 
 void SceneObject::SetParent(SceneObject& parent) {
     if (_isBeingDestroyed) return;
+    for (const SceneObject* above = &parent; above; above = above->_parent) {
+        if (above == this) throw std::logic_error("an object can't be moved below itself");
+    }
     std::unique_ptr<SceneObject> self = Detach();
     parent._children.push_back(std::move(self));
     _parent = &parent;

@@ -1,0 +1,34 @@
+#include "engine/io/Dispatcher.hpp"
+
+#include <thread>
+
+#include "support/EngineTest.hpp"
+
+namespace orvalin {
+namespace {
+
+using DispatcherTest = EngineTest;
+
+TEST_F(DispatcherTest, RunsWorkFromAnotherThreadInOrderOnTheMainOne) {
+    constexpr int kCount = 1000;
+    int done = 0;
+    std::thread worker([&done, dispatcher = Dispatcher::Instance(), main = std::this_thread::get_id()] {
+        for (int i = 0; i < kCount; ++i) {
+            dispatcher.Post([&done, main, i] { done += i == done && std::this_thread::get_id() == main; });
+        }
+    });
+    Frames(100);
+    worker.join();
+    Frames(1);
+    EXPECT_EQ(done, kCount);
+}
+
+TEST_F(DispatcherTest, WorkForARuntimeThatHasEndedNeverRuns) {
+    const Dispatcher old = Dispatcher::Instance();
+    Restart();
+    old.Post([] { FAIL(); });
+    Frames(1);
+}
+
+}  // namespace
+}  // namespace orvalin

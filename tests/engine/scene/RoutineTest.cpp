@@ -1,0 +1,79 @@
+#include "support/EngineTest.hpp"
+#include "support/Scripted.hpp"
+
+namespace orvalin {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr float kStep = 1.0f / 32;
+
+class RoutineTest : public EngineTest {
+protected:
+    Routine Mark(Wait wait) {
+        Marks.push_back(Time::FrameCount());
+        co_await wait;
+        Marks.push_back(Time::FrameCount());
+    }
+
+    Routine Fail() {
+        co_await NextFrame();
+        throw std::runtime_error("broken");
+    }
+
+    /// Keeps `local` for as long as it runs.
+    Routine Around(Routine inner, [[maybe_unused]] std::shared_ptr<int> local = {}) {
+        co_await std::move(inner);
+        Marks.push_back(-Time::FrameCount());
+    }
+
+    Scripted& Host = SceneObject::Create("Host").Add<Scripted>();
+    std::vector<int> Marks;
+};
+
+TEST_F(RoutineTest, AnAwaitedRoutineLosesNoFrameAtEitherEnd) {
+    const RoutineHandle running = Host.StartRoutine(Around(Mark(Seconds(3 * kStep))));
+    EXPECT_THAT(Marks, ElementsAre(0));
+    Frames(5, kStep);
+    EXPECT_THAT(Marks, ElementsAre(0, 3, -3));
+    EXPECT_FALSE(running.IsRunning());
+}
+
+TEST_F(RoutineTest, OnlyRealWaitsEndWhileTimeStandsStill) {
+    Time::SetScale(0);
+    for (const Wait wait : {Seconds(kStep), NextFixedStep(), RealSeconds(2 * kStep)}) Host.StartRoutine(Mark(wait));
+    Frames(5, kStep);
+    EXPECT_THAT(Marks, ElementsAre(0, 0, 0, 2));
+}
+
+TEST_F(RoutineTest, SwitchingTheHostOffEndsItsRoutinesAndFreesTheirLocals) {
+    const auto local = std::make_shared<int>();
+    Host.StartRoutine(Around(Mark(NextFrame()), local));
+    EXPECT_EQ(local.use_count(), 2);
+    Host.Object().SetActive(false);
+    EXPECT_EQ(local.use_count(), 1);
+
+    EXPECT_FALSE(Host.StartRoutine(Mark(NextFrame())).IsRunning());
+    Host.Object().SetActive(true);
+    Frames(2);
+    EXPECT_THAT(Marks, ElementsAre(0));
+}
+
+TEST_F(RoutineTest, RestartingReplacesTheEarlierRoutine) {
+    RoutineHandle running;
+    Host.RestartRoutine(running, Mark(NextFrame()));
+    Host.RestartRoutine(running, Mark(Seconds(2 * kStep)));
+    Frames(3, kStep);
+    EXPECT_THAT(Marks, ElementsAre(0, 0, 2));
+}
+
+TEST_F(RoutineTest, AFailureEndsTheRoutinesThatAwaitItAndNoOther) {
+    Host.StartRoutine(Around(Fail()));
+    Host.StartRoutine(Mark(NextFrame()));
+    Frames(3);
+    EXPECT_THAT(Marks, ElementsAre(0, 1));
+    EXPECT_THAT(TakeErrors(), ElementsAre("broken"));
+}
+
+}  // namespace
+}  // namespace orvalin
