@@ -30,20 +30,23 @@ public:
         if (!Approach(shape, cpvzero)) HeadInto(Nearest(shape).gradient);
     }
 
-    void Segment(const cpShape* shape, const cpShape* joint) {
-        const cpVect from = cpSegmentShapeGetA(shape);
-        const cpVect to = cpSegmentShapeGetB(shape);
-        if (Approach(shape, cpvzero)) {
-            // The segment's own query misses its ends when the circle starts nearly in line with it.
-            Approach(joint, from);
-            Approach(joint, to);
-            return;
-        }
+    /// Show it the segments of a chain that the circle may touch from the start, before any goes to `Segment`.
+    void Touch(const cpShape* segment) {
+        const cpPointQueryInfo touch = Nearest(segment);
+        if (touch.distance > _sweep.Radius) return;
 
         // A touched joint says where the chain faces only if no other part of the chain is nearer.
-        const cpPointQueryInfo touch = Nearest(shape);
+        const cpVect from = cpSegmentShapeGetA(segment);
+        const cpVect to = cpSegmentShapeGetB(segment);
         if (cpvdot(_start - from, to - from) > 0 && cpvdot(_start - to, from - to) > 0) HeadInto(touch.gradient);
         if (touch.distance < _deepestTouch.distance) _deepestTouch = touch;
+    }
+
+    void Segment(const cpShape* segment, const cpShape* joint) {
+        if (!Approach(segment, cpvzero)) return;
+        // The segment's own query misses its ends when the circle starts nearly in line with it.
+        Approach(joint, cpSegmentShapeGetA(segment));
+        Approach(joint, cpSegmentShapeGetB(segment));
     }
 
     std::optional<CastHit> Finish() {
@@ -63,8 +66,14 @@ private:
         cpSegmentQueryInfo hit;
         if (!cpShapeSegmentQuery(shape, start, start + _direction * _sweep.Distance, _sweep.Radius, &hit)) return true;
         if (hit.alpha == 0) return false;
-        Keep(hit.alpha * _sweep.Distance, hit.normal);
+        if (!IsOnTouchedSegment(hit.point + offset)) Keep(hit.alpha * _sweep.Distance, hit.normal);
         return true;
+    }
+
+    /// A circle that slides along a segment must not stumble over the joint at its end.
+    bool IsOnTouchedSegment(cpVect point) const {
+        constexpr double kTolerance = 1e-6;
+        return _deepestTouch.shape && cpShapePointQuery(_deepestTouch.shape, point, nullptr) < kTolerance;
     }
 
     cpPointQueryInfo Nearest(const cpShape* shape) const {
@@ -145,6 +154,9 @@ std::optional<CastHit> ColliderGeometry::Cast(const Sweep& sweep) const {
     Probe probe(sweep, _toWorld.Origin);
     if (_joint) {
         const Sweep nearby(sweep.Origin - _toWorld.Origin, sweep.Radius, sweep.Direction, sweep.Distance);
+        for (const Piece& piece : _pieces) {
+            if (nearby.Reach(piece.Bounds) == 0.0f) probe.Touch(piece.Shape.get());
+        }
         for (const Piece& piece : _pieces) {
             if (nearby.Reach(piece.Bounds)) probe.Segment(piece.Shape.get(), _joint.get());
         }

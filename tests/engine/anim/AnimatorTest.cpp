@@ -1,5 +1,4 @@
 #include "engine/anim/Animator.hpp"
-
 #include "engine/ui/CanvasGroup.hpp"
 #include "support/EngineTest.hpp"
 #include "support/NearVector.hpp"
@@ -19,7 +18,9 @@ protected:
         };
         const AnimatorController controller{
             {"Idle"},
-            {"Open", {"Open"}, {ramp(Animated::Scale, 0, 1), ramp(Animated::OffsetY, -40, 0), ramp(Animated::Alpha, 0, 1)}},
+            {"Open",
+             {"Open"},
+             {ramp(Animated::Scale, 0, 1), ramp(Animated::OffsetY, -40, 0), ramp(Animated::Alpha, 0, 1)}},
             {"Close", {"Close", "Hide"}, {ramp(Animated::Active, 1, 0)}, "Spin"},
             {"Spin", {}, {ramp(Animated::Rotation, 0, 360)}, "", true}};
         SceneObject::Create("Parent").Instantiate([&](SceneObject& root) {

@@ -1,5 +1,4 @@
 #include "engine/anim/ParticleSystem.hpp"
-
 #include "support/AllocationCounter.hpp"
 #include "support/EngineTest.hpp"
 #include "support/NearVector.hpp"

@@ -1,5 +1,4 @@
 #include "engine/anim/Tween.hpp"
-
 #include "engine/scene/SceneObject.hpp"
 #include "support/EngineTest.hpp"
 
@@ -17,12 +16,11 @@ TEST(EaseTest, EveryCurveRunsFromZeroToOneThroughItsKnownValues) {
         float AtQuarter;
         float AtThreeQuarters;
     };
-    const std::vector<Case> cases{{Ease::Linear, 0.25f, 0.75f},        {Ease::InQuad, 0.0625f, 0.5625f},
-                                  {Ease::OutQuad, 0.4375f, 0.9375f},   {Ease::InOutQuad, 0.125f, 0.875f},
-                                  {Ease::OutCubic, 0.5781f, 0.9844f},  {Ease::InOutSine, 0.1464f, 0.8536f},
-                                  {Ease::OutCirc, 0.6614f, 0.9682f},   {Ease::OutExpo, 0.8232f, 0.9945f},
-                                  {Ease::InBack, -0.0641f, 0.1826f},   {Ease::OutBack, 0.8174f, 1.0641f},
-                                  {Ease::InOutBounce, 0.1172f, 0.8828f}, {Ease::Step, 0, 0}};
+    const std::vector<Case> cases{
+        {Ease::Linear, 0.25f, 0.75f},      {Ease::InQuad, 0.0625f, 0.5625f},      {Ease::OutQuad, 0.4375f, 0.9375f},
+        {Ease::InOutQuad, 0.125f, 0.875f}, {Ease::OutCubic, 0.5781f, 0.9844f},    {Ease::InOutSine, 0.1464f, 0.8536f},
+        {Ease::OutCirc, 0.6614f, 0.9682f}, {Ease::OutExpo, 0.8232f, 0.9945f},     {Ease::InBack, -0.0641f, 0.1826f},
+        {Ease::OutBack, 0.8174f, 1.0641f}, {Ease::InOutBounce, 0.1172f, 0.8828f}, {Ease::Step, 0, 0}};
     for (const Case& test : cases) {
         SCOPED_TRACE(static_cast<int>(test.Curve));
         EXPECT_NEAR(Eased(test.Curve, 0), 0, 1e-6);
@@ -34,9 +32,9 @@ TEST(EaseTest, EveryCurveRunsFromZeroToOneThroughItsKnownValues) {
 
 TEST_F(TweenTest, EndsOnItsExactValueAndThenCompletes) {
     std::vector<float> values;
-    Tween::Value(0, 16, 3.5f * kStep, [&](float value) { values.push_back(value); })
-        .With(Ease::InQuad)
-        .OnComplete([&] { values.push_back(-1); });
+    Tween::Value(0, 16, 3.5f * kStep, [&](float value) { values.push_back(value); }).With(Ease::InQuad).OnComplete([&] {
+        values.push_back(-1);
+    });
     Frames(6, kStep);
     EXPECT_THAT(values, testing::Pointwise(testing::FloatNear(1e-3f), {1.306f, 5.224f, 11.755f, 16.0f, -1.0f}));
 }

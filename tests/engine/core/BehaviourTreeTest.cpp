@@ -1,6 +1,6 @@
-#include "engine/core/BehaviourTree.hpp"
-
 #include <gtest/gtest.h>
+
+#include "engine/core/BehaviourTree.hpp"
 
 namespace orvalin {
 namespace {

@@ -1,5 +1,4 @@
 #include "engine/core/Event.hpp"
-
 #include "support/EngineTest.hpp"
 
 namespace orvalin {

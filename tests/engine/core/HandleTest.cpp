@@ -1,8 +1,8 @@
-#include "engine/core/Handle.hpp"
-
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include "engine/core/Handle.hpp"
 
 namespace orvalin {
 namespace {

@@ -1,6 +1,5 @@
-#include "engine/core/Math.hpp"
-
 #include "engine/core/Color.hpp"
+#include "engine/core/Math.hpp"
 #include "support/NearVector.hpp"
 
 namespace orvalin {

@@ -1,8 +1,8 @@
-#include "engine/core/Ticks.hpp"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "engine/core/Ticks.hpp"
 
 namespace orvalin {
 namespace {

@@ -1,9 +1,8 @@
-#include "engine/io/DiskFiles.hpp"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "engine/io/DiskFiles.hpp"
 #include "support/TempFolder.hpp"
 
 namespace orvalin {
@@ -12,7 +11,7 @@ namespace {
 class DiskFilesTest : public testing::Test {
 protected:
     TempFolder Folder;
-    const std::string Path = (std::filesystem::path(Folder.Path()) / "deep/er/save").string();
+    const std::string Path = Folder / "deep/er/save";
     DiskFiles Disk;
 };
 

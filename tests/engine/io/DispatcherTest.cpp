@@ -1,7 +1,6 @@
-#include "engine/io/Dispatcher.hpp"
-
 #include <thread>
 
+#include "engine/io/Dispatcher.hpp"
 #include "support/EngineTest.hpp"
 
 namespace orvalin {

@@ -1,5 +1,4 @@
 #include "engine/io/Preferences.hpp"
-
 #include "support/EngineTest.hpp"
 
 namespace orvalin {

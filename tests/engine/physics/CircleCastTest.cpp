@@ -1,10 +1,9 @@
-#include "engine/physics/CircleCast.hpp"
-
 #include <glm/geometric.hpp>
 
 #include <array>
 #include <random>
 
+#include "engine/physics/CircleCast.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/EngineTest.hpp"
 #include "support/NearVector.hpp"
@@ -73,8 +72,8 @@ protected:
 TEST_F(CircleCastTest, AgreesWithClosedFormGeometryOnFacesCornersAndGrazes) {
     const std::vector<Shape> shapes{Shape::Box({0.64f, 0.64f}),
                                     Shape::Polygon({{-0.32f, -0.32f}, {-0.32f, 0.32f}, {0.32f, -0.32f}}),
-                                    Shape::Polygon({{0, -0.32f}, {0.32f, 0}, {0, 0.32f}, {-0.32f, 0}}),
-                                    Ring(0.32f, 60), Shape::Edge({{-0.32f, 0}, {0.32f, 0}})};
+                                    Shape::Polygon({{0, -0.32f}, {0.32f, 0}, {0, 0.32f}, {-0.32f, 0}}), Ring(0.32f, 60),
+                                    Shape::Edge({{-0.32f, 0}, {0.32f, 0}})};
     std::mt19937 dice(7);
     const auto roll = [&](float min, float max) { return std::uniform_real_distribution(min, max)(dice); };
 

@@ -1,5 +1,4 @@
 #include "engine/scene/Input.hpp"
-
 #include "support/EngineTest.hpp"
 #include "support/Scripted.hpp"
 

@@ -1,5 +1,4 @@
 #include "engine/scene/ObjectPool.hpp"
-
 #include "support/EngineTest.hpp"
 #include "support/NearVector.hpp"
 

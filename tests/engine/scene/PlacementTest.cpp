@@ -27,7 +27,8 @@ TEST_F(PlacementTest, ChildrenFollowTheirAncestorsAndTheVersionTellsWhen) {
 TEST_F(PlacementTest, AnchoredRectanglesFollowTheirParentsSize) {
     SceneObject& parent = SceneObject::Create("Parent").SetSize({200, 100}).SetPivot({0, 0});
     SceneObject& corner = parent.AddChild("Corner").SetAnchor({1, 1}).SetPivot({1, 1}).SetSize({20, 10});
-    SceneObject& bar = parent.AddChild("Bar").SetAnchors({0, 0}, {1, 0.5f}).SetPivot({0, 1}).SetOffsets({5, 1}, {-7, -2});
+    SceneObject& bar =
+        parent.AddChild("Bar").SetAnchors({0, 0}, {1, 0.5f}).SetPivot({0, 1}).SetOffsets({5, 1}, {-7, -2});
     corner.SetAnchoredPosition({-3, -4});
     EXPECT_THAT(bar.Size(), NearVector(188, 47));
 

@@ -1,5 +1,4 @@
 #include "engine/scene/Resources.hpp"
-
 #include "support/EngineTest.hpp"
 
 namespace orvalin {

@@ -79,11 +79,11 @@ TEST_P(SelfRemovalTest, TheObjectFallsSilentAndItsNeighboursMissNothing) {
     EXPECT_EQ(CircleCast({0, 0}, 0.1f, {0, 1}, 99, ~0u, hits), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Everywhere, SelfRemovalTest,
-    testing::Combine(testing::Values("Started", "Update", "LateUpdate", "Routine", "Tween", "Listener"),
-                     testing::Values("Destroy", "DestroyNow", "Despawn", "SwitchOff")),
-    [](const auto& test) { return std::get<1>(test.param) + "In" + std::get<0>(test.param); });
+INSTANTIATE_TEST_SUITE_P(Everywhere, SelfRemovalTest,
+                         testing::Combine(testing::Values("Started", "Update", "LateUpdate", "Routine", "Tween",
+                                                          "Listener"),
+                                          testing::Values("Destroy", "DestroyNow", "Despawn", "SwitchOff")),
+                         [](const auto& test) { return std::get<1>(test.param) + "In" + std::get<0>(test.param); });
 
 }  // namespace
 }  // namespace orvalin
