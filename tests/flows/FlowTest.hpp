@@ -1,0 +1,76 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drive/Driver.hpp"
+#include "engine/core/Log.hpp"
+#include "support/TempFolder.hpp"
+
+namespace orvalin {
+
+/// The whole game, played through the driver on a fresh data folder. Change `NextOptions` and `Set` settings, then
+/// `Start`. A step that fails ends the test, and says what the game was showing. An error in the log fails the test
+/// unless the test takes it.
+///
+/// When the variable ORVALIN_SCREENSHOTS names a folder, rendering is real and `Screenshot` writes there.
+class FlowTest : public testing::Test {
+protected:
+    FlowTest();
+    ~FlowTest() override;
+
+    /// For the next start.
+    void Set(std::string_view key, std::string_view value);
+
+    /// Starts at the title, with the clock where the last run left it. A game that is still running is killed first.
+    void Start();
+    /// Quits in order, and starts again on the same folder.
+    void Restart();
+    void Kill();
+
+    /// For every command that has no helper here.
+    drive::Driver& Game() { return _driver.value(); }
+    drive::GameState State() { return Game().State(); }
+    /// The name of the top popup or sheet; empty when there is none.
+    std::string TopPopup();
+    /// Whether there is an active object at the path.
+    static bool Has(std::string_view path);
+
+    void Ready();
+    /// Waits a few seconds at most until the object is there, at rest and within the pointer's reach, and taps it.
+    /// `Game().Tap` taps at once, whatever is in the way.
+    void Tap(std::string_view path);
+    /// Waits until the turn is ready, and fires.
+    void Shoot(float degrees);
+    /// Runs until the condition holds; `what` names it in the failure.
+    void Await(std::string_view what, const std::function<bool()>& condition, double maxSeconds = 60);
+    /// Runs until a popup whose name starts so is on top and takes input.
+    void AwaitPopup(std::string_view name);
+
+    void Screenshot(std::string_view name);
+
+    /// The errors logged since the last call.
+    std::vector<std::string> TakeErrors();
+
+    TempFolder Folder;
+    /// They begin with a data folder below `Folder`, seed 1 and the locale en_US.
+    app::Options NextOptions;
+    drive::Rendering NextRendering = drive::Rendering::Blank;
+    /// Every line logged, at any level.
+    std::vector<std::string> LogLines;
+
+private:
+    [[noreturn]] void Abort(std::string_view reason);
+    /// Runs a command, and adds the game's state to its failure.
+    void Do(const std::function<void()>& command);
+
+    std::string _screenshotFolder;
+    std::vector<std::string> _errors;
+    Log::Listener _listener;
+    std::optional<drive::Driver> _driver;
+};
+
+}  // namespace orvalin
