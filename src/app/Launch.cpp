@@ -16,8 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Enough of what each packer writes to tell a whole installation from a broken one.
-constexpr const char* kEssentialResources[] = {"Art/atlas.png", "Art/atlas.txt", "Tables/Blocks",
-                                               "Tables/Localization", "Tables/StagesA", "MapData/stage0001", "Sounds/music.wav"};
+constexpr const char* kEssentialResources[] = {"Art/atlas.png",       "Art/atlas.txt",  "Tables/Blocks",
+                                               "Tables/Localization", "Tables/StagesA", "MapData/stage0001",
+                                               "Sounds/music.wav"};
 
 std::string AbsoluteFolder(const fs::path& path) {
     return (fs::absolute(path) / "").parent_path();

@@ -100,7 +100,8 @@ TEST_F(ExecutablesTest, HelpAndVersionSucceedAndTouchNothing) {
 TEST_F(ExecutablesTest, TheDriverAnswersEachLineAndKeepsItsDataInTheUsersFolder) {
     const Outcome outcome = Run(ORVALIN_DRIVE, "", "frames 2\n\ndance\r\nshot a picture.png");
     EXPECT_EQ(outcome.ExitCode, 0);
-    EXPECT_EQ(outcome.Output, "{\"ok\":true}\n{\"ok\":false,\"error\":\"there is no command 'dance'\"}\n{\"ok\":true}\n");
+    EXPECT_EQ(outcome.Output,
+              "{\"ok\":true}\n{\"ok\":false,\"error\":\"there is no command 'dance'\"}\n{\"ok\":true}\n");
     EXPECT_THAT(Read("a picture.png"), testing::StartsWith("\x89PNG"));
     EXPECT_TRUE(std::filesystem::exists(Folder / ".local/share/orvalin/device-id"));
 }

@@ -1,7 +1,6 @@
-#include "app/Launch.hpp"
-
 #include <gmock/gmock.h>
 
+#include "app/Launch.hpp"
 #include "engine/io/DiskFiles.hpp"
 #include "support/TempFolder.hpp"
 
@@ -16,13 +15,15 @@ Options Parse(const std::vector<std::string>& arguments) {
 
 TEST(LaunchTest, TheOptionsReachTheEnvironmentAndTheDevice) {
     const TempFolder folder;
-    const Options options = Parse({"--data-dir", folder / "data/", "--size", "1440x2560", "--seed", "4294967295", "--locale",
-                                   "ko_KR", "--resources", folder.Path(), "--dev", "--now", "2028-02-29T23:59:58"});
+    const Options options =
+        Parse({"--data-dir", folder / "data/", "--size", "1440x2560", "--seed", "4294967295", "--locale", "ko_KR",
+               "--resources", folder.Path(), "--dev", "--now", "2028-02-29T23:59:58"});
     const Launch launch(options);
     EXPECT_EQ(options.Now, (DateTime{2028, 2, 29, 23, 59, 58}.ToTicks()));
     EXPECT_EQ(launch.TheEnvironment.DataFolder, folder / "data");
     EXPECT_EQ(launch.TheEnvironment.CacheFolder, folder / "data/cache");
-    EXPECT_THAT(launch.TheEnvironment.ResourceFolders, testing::ElementsAre(folder.Path(), testing::EndsWith("/share/orvalin")));
+    EXPECT_THAT(launch.TheEnvironment.ResourceFolders,
+                testing::ElementsAre(folder.Path(), testing::EndsWith("/share/orvalin")));
     EXPECT_EQ(launch.TheEnvironment.Seed, 4294967295u);
     EXPECT_TRUE(launch.TheEnvironment.IsDevelopment);
     EXPECT_EQ(launch.TheDevice.SafeArea.Size(), Vec2(1440, 2560));
@@ -32,9 +33,10 @@ TEST(LaunchTest, TheOptionsReachTheEnvironmentAndTheDevice) {
 
 TEST(LaunchTest, AssignmentsHoldOverTheFileAndTheFileOverTheDefaults) {
     const TempFolder folder;
-    DiskFiles().Write(folder / "s.toml", AsBytes("ads.banner = true\n[servers]\ngame = 'http://a'\nbanner = 'http://b'"));
-    const Launch launch(Parse({"--data-dir", folder.Path(), "--set", "servers.game=", "--set", "servers.game=http://c?x=1,2",
-                               "--settings", folder / "s.toml"}));
+    DiskFiles().Write(folder / "s.toml",
+                      AsBytes("ads.banner = true\n[servers]\ngame = 'http://a'\nbanner = 'http://b'"));
+    const Launch launch(Parse({"--data-dir", folder.Path(), "--set", "servers.game=", "--set",
+                               "servers.game=http://c?x=1,2", "--settings", folder / "s.toml"}));
     EXPECT_EQ(launch.TheSettings.Text("servers.game"), "http://c?x=1,2");
     EXPECT_EQ(launch.TheSettings.Text("servers.banner"), "http://b");
     EXPECT_TRUE(launch.TheSettings.Flag("ads.banner"));

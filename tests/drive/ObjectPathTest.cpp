@@ -1,6 +1,5 @@
-#include "drive/ObjectPath.hpp"
-
 #include "drive/DriveError.hpp"
+#include "drive/ObjectPath.hpp"
 #include "support/EngineTest.hpp"
 
 namespace orvalin::drive {
@@ -23,9 +22,9 @@ TEST_F(ObjectPathTest, OnlyTheFirstStepIsAPrefixAndOnlyActiveObjectsCount) {
     SceneObject::Create("Shop").AddChild("Buy");
 
     const std::pair<const char*, const SceneObject*> cases[] = {
-        {"Menu/Cell", &first},    {"Menu/Cell#0", &first}, {"Menu/Cell#1", &second},      {"Menu/Cell#2", nullptr},
-        {"Menu/Cel", nullptr},    {"Panel/Cell", nullptr}, {"Menu/Cell#1/Go", &secondGo}, {"Menu/Buy", nullptr},
-        {"Shop/Shop", nullptr},   {"MenuP", &menu},
+        {"Menu/Cell", &first},  {"Menu/Cell#0", &first}, {"Menu/Cell#1", &second},      {"Menu/Cell#2", nullptr},
+        {"Menu/Cel", nullptr},  {"Panel/Cell", nullptr}, {"Menu/Cell#1/Go", &secondGo}, {"Menu/Buy", nullptr},
+        {"Shop/Shop", nullptr}, {"MenuP", &menu},
     };
     for (const auto& [path, object] : cases) EXPECT_EQ(FindActive(path), object) << path;
     for (const char* path : {"", "Menu/", "/Cell", "Menu/Cell#", "Menu/Cell#-1"}) {

@@ -1,8 +1,7 @@
-#include "drive/Protocol.hpp"
-
 #include <gmock/gmock.h>
 
 #include "drive/Driver.hpp"
+#include "drive/Protocol.hpp"
 #include "engine/render/Label.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/Button.hpp"
@@ -71,12 +70,14 @@ TEST_F(ProtocolTest, AfterQuittingOnlyLookingWorks) {
 }
 
 TEST(StateJsonTest, HasTheDocumentedShape) {
-    const GameState state{"Game", {"A", "B"}, true, 1.667f, 30, 4, {"x"},
-                          {"BallShooting", "Normal", 2, 3, 45, 6, {{0.1f, -2}}, {{"BLK001", 7, 8, 9}}}};
-    EXPECT_EQ(ToJson(state),
-              R"({"ok":true,"scene":"Game","popups":["A","B"],"blocked":true,"timeScale":1.667,"gold":30,"stars":4,)"
-              R"("texts":["x"],"world":{"state":"BallShooting","mode":"Normal","stage":2,"turn":3,"score":45,"balls":6,)"
-              R"("flying":[[0.1,-2.0]],"bricks":[{"id":"BLK001","col":7,"row":8,"hp":9}]}})");
+    const GameState state{
+        "Game", {"A", "B"}, true,  1.667f,
+        30,     4,          {"x"}, {"BallShooting", "Normal", 2, 3, 45, 6, {{0.1f, -2}}, {{"BLK001", 7, 8, 9}}}};
+    EXPECT_EQ(
+        ToJson(state),
+        R"({"ok":true,"scene":"Game","popups":["A","B"],"blocked":true,"timeScale":1.667,"gold":30,"stars":4,)"
+        R"("texts":["x"],"world":{"state":"BallShooting","mode":"Normal","stage":2,"turn":3,"score":45,"balls":6,)"
+        R"("flying":[[0.1,-2.0]],"bricks":[{"id":"BLK001","col":7,"row":8,"hp":9}]}})");
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "drive/VisibleTexts.hpp"
-
 #include "engine/render/Label.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"

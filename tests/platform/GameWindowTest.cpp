@@ -1,8 +1,7 @@
-#include "platform/sdl/GameWindow.hpp"
-
 #include <SDL.h>
 
 #include "engine/scene/SceneObject.hpp"
+#include "platform/sdl/GameWindow.hpp"
 #include "platform/sdl/MainLoop.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/WindowEvents.hpp"

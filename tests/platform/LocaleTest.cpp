@@ -1,8 +1,7 @@
-#include "platform/desktop/Locale.hpp"
-
 #include <gtest/gtest.h>
 
 #include "framework/text/SystemLanguage.hpp"
+#include "platform/desktop/Locale.hpp"
 
 namespace orvalin::platform {
 namespace {

@@ -1,10 +1,9 @@
-#include "platform/sdl/MixerAudio.hpp"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include "engine/io/DiskFiles.hpp"
+#include "platform/sdl/MixerAudio.hpp"
 
 namespace orvalin::platform {
 namespace {

@@ -1,10 +1,9 @@
-#include "platform/sdl/PictureFile.hpp"
-
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/io/DiskFiles.hpp"
 #include "platform/PlatformError.hpp"
+#include "platform/sdl/PictureFile.hpp"
 #include "platform/sdl/Sdl.hpp"
 #include "support/TempFolder.hpp"
 

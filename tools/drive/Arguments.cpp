@@ -58,12 +58,14 @@ Key Arguments::KeyName() {
     for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     if (name == "escape" || name == "back") return Key::Back;
     if (name == "space") return Key::Space;
-    if (name.size() == 1 && name[0] >= '1' && name[0] <= '9') return static_cast<Key>(static_cast<int>(Key::Digit1) + name[0] - '1');
+    if (name.size() == 1 && name[0] >= '1' && name[0] <= '9')
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + name[0] - '1');
     throw DriveError(fmt::format("expected escape, space or a digit from 1 to 9, not '{}'", name));
 }
 
 void Arguments::End() {
-    if (const std::string_view extra = Word(); !extra.empty()) throw DriveError(fmt::format("did not expect '{}'", extra));
+    if (const std::string_view extra = Word(); !extra.empty())
+        throw DriveError(fmt::format("did not expect '{}'", extra));
 }
 
 }  // namespace orvalin::drive

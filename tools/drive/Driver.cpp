@@ -42,7 +42,11 @@ struct Driver::Rig {
         if (options.Now) Virtual.TheClock.Set(*options.Now);
         Virtual.TheDevice.Facts = TheLaunch.TheDevice;
         Virtual.TheGraphics.Output = TheLaunch.TheDevice.ScreenSize;
-        const Backends backends{Virtual.TheClock, Disk, Network, Virtual.TheAudio, Virtual.TheDevice,
+        const Backends backends{Virtual.TheClock,
+                                Disk,
+                                Network,
+                                Virtual.TheAudio,
+                                Virtual.TheDevice,
                                 IsReal ? static_cast<Graphics&>(Screen) : Virtual.TheGraphics,
                                 IsReal ? static_cast<TextRasterizer&>(Text) : Virtual.TheText};
         TheRuntime.emplace(backends, TheLaunch.TheEnvironment, TheLaunch.TheSettings);
@@ -105,8 +109,8 @@ void Driver::Ready() {
     };
     if (RunUntil(isSteady, kReadySeconds)) return;
     const GameState state = State();
-    throw DriveError(fmt::format("not ready after {} s: the scene is {}, the world is {}, and input is {}", kReadySeconds,
-                                 state.Scene, state.World.State, state.IsBlocked ? "blocked" : "free"));
+    throw DriveError(fmt::format("not ready after {} s: the scene is {}, the world is {}, and input is {}",
+                                 kReadySeconds, state.Scene, state.World.State, state.IsBlocked ? "blocked" : "free"));
 }
 
 void Driver::AdvanceClock(double seconds) {

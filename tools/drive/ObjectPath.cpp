@@ -18,7 +18,9 @@ struct Step {
     bool IsPrefix = false;
     std::optional<std::size_t> Index;
 
-    bool Matches(const SceneObject& object) const { return IsPrefix ? object.Name.starts_with(Name) : object.Name == Name; }
+    bool Matches(const SceneObject& object) const {
+        return IsPrefix ? object.Name.starts_with(Name) : object.Name == Name;
+    }
 };
 
 std::vector<Step> ParsePath(std::string_view path) {

@@ -22,7 +22,8 @@ namespace {
 using shell::SceneState;
 
 SceneState Scene() {
-    return shell::SceneStateManager::IsInstanceNull() ? SceneState::Title : shell::SceneStateManager::Instance().TheState;
+    return shell::SceneStateManager::IsInstanceNull() ? SceneState::Title
+                                                      : shell::SceneStateManager::Instance().TheState;
 }
 
 const char* NameOf(SceneState scene) {
@@ -35,7 +36,8 @@ const char* NameOf(SceneState scene) {
 }
 
 bool IsCountedBlockOn() {
-    return !shell::ApplicationManager::IsInstanceNull() && shell::ApplicationManager::Instance().PreventEmptyCount() != 0;
+    return !shell::ApplicationManager::IsInstanceNull() &&
+           shell::ApplicationManager::Instance().PreventEmptyCount() != 0;
 }
 
 bool IsRaycastBlockOn() {

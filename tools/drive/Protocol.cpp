@@ -47,7 +47,8 @@ std::function<void()> Parse(Driver& driver, std::string_view command, Arguments&
     if (command == "press") return call(&Driver::Press, arguments.Point());
     if (command == "move") return call(&Driver::Move, arguments.Point());
     if (command == "release") return call(&Driver::Release);
-    if (command == "shoot") return call(&Driver::Shoot, static_cast<float>(arguments.Number(-kFlattestShot, kFlattestShot)));
+    if (command == "shoot")
+        return call(&Driver::Shoot, static_cast<float>(arguments.Number(-kFlattestShot, kFlattestShot)));
     if (command == "back") return call(&Driver::Back);
     if (command == "key") return call(&Driver::PressKey, arguments.KeyName());
     if (command == "suspend") return call(&Driver::Suspend);
