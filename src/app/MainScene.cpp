@@ -10,6 +10,9 @@
 #include "screens/kit/Pictures.hpp"
 #include "screens/kit/Sortings.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
+#include "screens/results/UIGameInfinityResultPanel.hpp"
+#include "screens/results/UIGameResultFailurePanel.hpp"
+#include "screens/results/UIGameResultSuccessPanel.hpp"
 #include "shell/ApplicationManager.hpp"
 #include "shell/SceneInstanceManager.hpp"
 
@@ -73,6 +76,9 @@ void AddScreens(SceneObject& root, SceneInstanceManager& scene) {
     // Popups of a game
 
     // Results
+    scene.TheUIGameResultSuccessPanel = UIGameResultSuccessPanel::Build(*scene.PopupRootRTTrans);
+    scene.TheUIGameResultFailurePanel = UIGameResultFailurePanel::Build(*scene.PopupRootRTTrans);
+    scene.TheUIGameInfinityResultPanel = UIGameInfinityResultPanel::Build(*scene.PopupRootRTTrans);
 
     // The shop and the offers
 

@@ -4,6 +4,9 @@
 #include "screens/ShowPopup.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
+#include "screens/results/UIGameInfinityResultPanel.hpp"
+#include "screens/results/UIGameResultFailurePanel.hpp"
+#include "screens/results/UIGameResultSuccessPanel.hpp"
 #include "shell/Screens.hpp"
 
 namespace orvalin::screens {
@@ -28,7 +31,10 @@ class ScreensForShell final : public shell::Screens {
         }
     }
 
-    bool IsResultOpen() override { return false; }
+    bool IsResultOpen() override {
+        return IsShown(Scene().TheUIGameResultSuccessPanel) || IsShown(Scene().TheUIGameResultFailurePanel) ||
+               IsShown(Scene().TheUIGameInfinityResultPanel);
+    }
 
     void ShowMenu() override {
         Scene().TheUIMainMenuPanel->Object().SetActive(true);

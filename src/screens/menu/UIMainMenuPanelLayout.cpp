@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "screens/kit/Motion.hpp"
+#include "screens/kit/Row.hpp"
 #include "screens/kit/Sortings.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
 
@@ -9,21 +10,6 @@ namespace {
 using namespace kit;
 
 constexpr float kColumnWidth = 720;
-
-/// Spreads its active children evenly across its width, closing up when one is hidden.
-class SpreadRow : public Component {
-    void LateUpdate(float /*delta*/) override {
-        constexpr float kWidestStep = 134;
-        SceneObject& row = Object();
-        int count = 0;
-        for (std::size_t i = 0; i < row.ChildCount(); ++i) count += row.Child(i).IsActive() ? 1 : 0;
-        const float step = std::min(kWidestStep, row.Size().x / static_cast<float>(std::max(count, 1)));
-        int index = 0;
-        for (std::size_t i = 0; i < row.ChildCount(); ++i) {
-            if (row.Child(i).IsActive()) row.Child(i).SetAnchoredPosition({Spread(index++, count, step), 0});
-        }
-    }
-};
 
 /// A picture on a tile, with its caption below.
 Button& AddOffer(SceneObject& row, std::string name, std::string_view picture, std::string captionKey) {
@@ -51,8 +37,7 @@ void AddHeader(UIMainMenuPanel& menu, SceneObject& top) {
     menu.GoldIconImage = gold.Coin;
     menu.MyGoldAnimator = gold.PopAnimator;
 
-    SceneObject& offers = AddNode(top, "Offers", Top(0, 156, 690, 84));
-    offers.Add<SpreadRow>();
+    SceneObject& offers = AddRow(top, "Offers", Top(0, 156, 664, 84), 48);
     menu.ParadeRewardBtn = AddGift(offers, "ParadeRewardBtn", "pictures/gift", "MENU_GIFTS");
     AddLoop(*FaceOf(*menu.ParadeRewardBtn).Find("Icon"), Wiggle());
     menu.SequentialRewardBtn = AddGift(offers, "SequentialRewardBtn", "pictures/video", "MENU_VIDEOS");

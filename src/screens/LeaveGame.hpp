@@ -1,0 +1,13 @@
+#pragma once
+
+/// The ways out of a game. Each ends the board first; a new game starts after the interstitial, if one is due.
+namespace orvalin::screens {
+
+void LeaveForMenu();
+
+/// `isFirstStage` exempts the start from the interstitial.
+void LeaveForStage(int stageIndex, bool isFirstStage);
+
+void LeaveForEndlessGame();
+
+}  // namespace orvalin::screens

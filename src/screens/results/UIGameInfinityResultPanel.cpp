@@ -1,0 +1,47 @@
+#include "screens/results/UIGameInfinityResultPanel.hpp"
+
+#include "board/game/GameManager.hpp"
+#include "data/save/UserData.hpp"
+#include "screens/LeaveGame.hpp"
+#include "screens/feedback/GoldOverlay.hpp"
+#include "screens/results/VideoGold.hpp"
+#include "services/ads/AdsManager.hpp"
+
+namespace orvalin::screens {
+
+void UIGameInfinityResultPanel::OnCreate() {
+    CloseBtn->OnClick.Set([this] { Close(); });
+    MainBtn->OnClick.Set([this] { Close(); });
+    RetryBtn->OnClick.Set([this] {
+        Hide();
+        LeaveForEndlessGame();
+    });
+    BindVideoGold(*ADGoldBtn, *AdFreeGoldRewardText);
+    UIPopupPanel::OnCreate();
+}
+
+void UIGameInfinityResultPanel::Open() {
+    UIPopupPanel::Open();
+    LiftGoldCounter();
+    ADGoldBtn->Interactable = services::AdsManager::Instance().IsRewardVideoLoaded();
+
+    data::UserData& user = data::UserData::Instance();
+    const board::OVWorld& world = board::GameManager::Instance().TheWorld;
+    user.SetBestScore(std::max(user.BestScore(), world.Score));
+    user.SetBestTurn(std::max(user.BestTurn(), world.TurnCount + 1));
+    BestScoreText->SetText(std::to_string(user.BestScore()));
+    CurrentScoreText->SetText(std::to_string(world.Score));
+}
+
+void UIGameInfinityResultPanel::Hide() {
+    UIPopupPanel::Close();
+    RestoreGoldCounter();
+}
+
+bool UIGameInfinityResultPanel::Close() {
+    Hide();
+    LeaveForMenu();
+    return true;
+}
+
+}  // namespace orvalin::screens

@@ -1,0 +1,80 @@
+#include "screens/results/UIGameResultFailurePanel.hpp"
+
+#include "board/game/GameManager.hpp"
+#include "data/save/UserData.hpp"
+#include "framework/sound/SoundManager.hpp"
+#include "screens/LeaveGame.hpp"
+#include "screens/ShowPopup.hpp"
+#include "screens/menu/UIMainMenuPanel.hpp"
+#include "services/ads/AdsManager.hpp"
+#include "services/ads/RewardedVideo.hpp"
+#include "shell/ApplicationManager.hpp"
+
+namespace orvalin::screens {
+namespace {
+
+using board::GameManager;
+using shell::ApplicationManager;
+
+/// The two ladders take turns from one play to the next, for as long as both have something left.
+void OfferGift() {
+    data::UserData& user = data::UserData::Instance();
+    const bool hasSequential = user.Service().SequentialRewardDay() < Constant::SequentialRewardMaxCount;
+    const bool hasParade = user.Service().ParadeRewardDay() < Constant::ParadeRewardMaxCount;
+    if (hasParade && (!hasSequential || user.GamePlayCount % 2 == 1)) {
+        Scene().TheUIMainMenuPanel->OnClickParadeRewardBtn();
+    } else if (hasSequential) {
+        Scene().TheUIMainMenuPanel->OnClickSequentialRewardBtn();
+    }
+}
+
+}  // namespace
+
+void UIGameResultFailurePanel::OnCreate() {
+    CloseBtn->OnClick.Set([this] { Close(); });
+    MainBtn->OnClick.Set([this] { Close(); });
+    RetryBtn->OnClick.Set([this] { OnClickRetryBtn(); });
+    ADRetryBtn->OnClick.Set(
+        [this] { services::ShowRewardedVideo([this](bool isWatched) { OnRetryVideoResult(isWatched); }); });
+    UIPopupPanel::OnCreate();
+}
+
+void UIGameResultFailurePanel::Open() {
+    UIPopupPanel::Open();
+    framework::SoundManager::Instance().PlaySFX(Constant::AudEffID_UIGameFail);
+    StageText->ForceKeyChangeWithFormat("RESULT_STAGE", GameManager::Instance().TheWorld.TheStageData.Text);
+    OfferGift();
+}
+
+void UIGameResultFailurePanel::Update(float /*delta*/) {
+    ADRetryBtn->Interactable = services::AdsManager::Instance().IsRewardVideoLoaded();
+}
+
+bool UIGameResultFailurePanel::Close() {
+    UIPopupPanel::Close();
+    ApplicationManager::Instance().LogInGameFlowEvent("Failure", "Main");
+    LeaveForMenu();
+    return true;
+}
+
+void UIGameResultFailurePanel::OnClickRetryBtn() {
+    UIPopupPanel::Close();
+    ApplicationManager::Instance().LogInGameFlowEvent("Failure", "Retry");
+    shell::LogCountEvent("Retry_button");
+    const int stageIndex = GameManager::Instance().StageIndex;
+    LeaveForStage(stageIndex, stageIndex == 0);
+}
+
+void UIGameResultFailurePanel::OnRetryVideoResult(bool isWatched) {
+    // The result arrives a frame after the video has closed, and the player may have left in that frame.
+    if (!isWatched || !IsLive()) return;
+    UIPopupPanel::Close();
+    GameManager& game = GameManager::Instance();
+    game.TheWorld.TerminateWorld();
+    game.SetADRetryUsing(true);
+    shell::LogCountEvent("Retry_ad");
+    ApplicationManager::Instance().LogEventService("Etc", "retry_boost");
+    game.StartStage(game.StageIndex);
+}
+
+}  // namespace orvalin::screens

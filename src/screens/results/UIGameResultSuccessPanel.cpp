@@ -1,0 +1,153 @@
+#include "screens/results/UIGameResultSuccessPanel.hpp"
+
+#include "board/game/GameManager.hpp"
+#include "data/save/UserData.hpp"
+#include "data/tables/DataManager.hpp"
+#include "framework/sound/SoundManager.hpp"
+#include "framework/tween/pTween.hpp"
+#include "screens/LeaveGame.hpp"
+#include "screens/ShowPopup.hpp"
+#include "screens/feedback/GoldOverlay.hpp"
+#include "screens/feedback/Grants.hpp"
+#include "screens/menu/UIMainMenuPanel.hpp"
+#include "screens/results/VideoGold.hpp"
+// PENDING #include "screens/settings/UIRatingPanel.hpp"
+#include "services/ads/AdsManager.hpp"
+#include "shell/ApplicationManager.hpp"
+
+namespace orvalin::screens {
+namespace {
+
+using board::GameManager;
+using data::UserData;
+using framework::SoundManager;
+
+constexpr float kFirstStarDelay = 0.7f;
+constexpr float kStarInterval = 0.4f;
+/// From a star's start until it lands.
+constexpr float kStarSoundDelay = 0.15f;
+constexpr float kCountingDelay = 2;
+constexpr float kStarCountSeconds = 0.6667f;
+constexpr float kCoinCountSeconds = 0.334f;
+constexpr float kCoinFlightSeconds = 1;
+
+int RequiredStars() {
+    return data::DataManager::Instance().RawGameSettingDataCollection.DataSingle.MainReward_StarRequireCount;
+}
+
+int StarQuantity() {
+    return static_cast<int>(UserData::Instance().Stars());
+}
+
+}  // namespace
+
+void UIGameResultSuccessPanel::OnCreate() {
+    CloseBtn->OnClick.Set([this] { Close(); });
+    NextBtn->OnClick.Set([this] { OnClickNextBtn(); });
+    TheStarMeter.CurrencyStarRewardBtn->OnClick.Set([] { Scene().TheUIMainMenuPanel->OnClickCurrencyStarRewardBtn(); });
+    BindVideoGold(*ADGoldBtn, *AdFreeGoldRewardText, [] {
+        shell::LogCountEvent("reward3_gold10");
+        shell::ApplicationManager::Instance().LogEventService("Etc", "free_result");
+    });
+    UIPopupPanel::OnCreate();
+}
+
+void UIGameResultSuccessPanel::Open(int clearRank, int getRankMedalCount) {
+    Open();
+    LiftGoldCounter();
+    TheCanvasGroup->Interactable = false;
+    TheStarMeter.ShowEarned(false);
+    TheStarMeter.CurrencyStarRewardBtn->Interactable = false;
+    SoundManager::Instance().PlaySFX(Constant::AudEffID_UIGameSuccess);
+    ADGoldBtn->Interactable = services::AdsManager::Instance().IsRewardVideoLoaded();
+    ADGoldBtn->Object().SetActive(ADGoldBtn->Interactable);
+
+    for (int star = 0; star < Constant::ScoreStarRankCount; ++star) {
+        ScoreStarAnims[star]->SetTrigger("Off");
+        if (star < clearRank) StartRoutine(etorLightStar(star));
+    }
+
+    const GameManager& game = GameManager::Instance();
+    const int starsBefore = StarQuantity();
+    UserData::Instance().AddStars(getRankMedalCount);
+    UserData::Instance().AddGold(game.CollectCoinCount);
+    TheStarMeter.ShowCount(static_cast<float>(starsBefore), RequiredStars());
+    CollectCoinText->SetText("x 0");
+    StageText->ForceKeyChangeWithFormat("RESULT_STAGE", game.TheWorld.TheStageData.Text);
+    StartRoutine(etorCountAfterStars(starsBefore, StarQuantity()));
+}
+
+Routine UIGameResultSuccessPanel::etorLightStar(int index) const {
+    co_await Seconds(kFirstStarDelay + kStarInterval * static_cast<float>(index));
+    ScoreStarAnims[index]->SetTrigger("On");
+    co_await Seconds(kStarSoundDelay);
+    SoundManager::Instance().PlaySFX(Constant::AudEffID_UIResultGetStar);
+}
+
+Routine UIGameResultSuccessPanel::etorCountAfterStars(int beginQuantity, int endQuantity) {
+    co_await Seconds(kCountingDelay);
+    DoUpdateCurrencyStar(beginQuantity, endQuantity);
+}
+
+void UIGameResultSuccessPanel::DoUpdateCurrencyStar(int beginQuantity, int endQuantity) {
+    StartRoutine(etorUpdateCurrencyStar(beginQuantity, endQuantity));
+}
+
+Routine UIGameResultSuccessPanel::etorUpdateCurrencyStar(int beginQuantity, int endQuantity) {
+    TheCanvasGroup->Interactable = true;
+    TheStarMeter.ShowEarned(false);
+    const auto show = [this](float stars) { TheStarMeter.ShowCount(stars, RequiredStars()); };
+    co_await framework::pTween::To(kStarCountSeconds, static_cast<float>(beginQuantity),
+                                   static_cast<float>(endQuantity), show);
+    TheStarMeter.ShowEarned(endQuantity >= RequiredStars());
+
+    if (const int coins = GameManager::Instance().CollectCoinCount; coins > 0) co_await etorCountCoins(coins);
+    TheStarMeter.CurrencyStarRewardBtn->Interactable = true;
+}
+
+Routine UIGameResultSuccessPanel::etorCountCoins(int coins) {
+    const auto show = [this](float count) { CollectCoinText->SetText(fmt::format("x {0}", static_cast<int>(count))); };
+    co_await framework::pTween::To(kCoinCountSeconds, 0, static_cast<float>(coins), show);
+    FlyGold(coins, CollectCoinIconImg->Object().Position());
+    co_await Seconds(kCoinFlightSeconds);
+}
+
+void UIGameResultSuccessPanel::ForceUpdateCurrencyStar() {
+    TheStarMeter.ShowCount(static_cast<float>(StarQuantity()), RequiredStars());
+    TheStarMeter.ShowEarned(StarQuantity() >= RequiredStars());
+}
+
+bool UIGameResultSuccessPanel::AskForRating() {
+    UserData& user = UserData::Instance();
+    if (GameManager::Instance().TheWorld.TheStageData.DataIndex != Constant::RatingOpenStageIndex || user.IsRating())
+        return false;
+    user.SetIsRating(true);
+    // PENDING ShowPopup(Scene().TheUIRatingPanel);
+    return true;
+}
+
+void UIGameResultSuccessPanel::Hide() {
+    UIPopupPanel::Close();
+    RestoreGoldCounter();
+}
+
+void UIGameResultSuccessPanel::OnClickNextBtn() {
+    if (AskForRating()) return;
+    Hide();
+    const auto stageCount = static_cast<int>(data::DataManager::Instance().RawStageDataCollection.DataArray.size());
+    const int next = (GameManager::Instance().StageIndex + 1) % stageCount;
+    // So that the stage list opens where the player has got to, and not where they last tapped it.
+    UserData::Instance().Personal().SetLastPlayedStageIndex(next);
+    shell::ApplicationManager::Instance().LogInGameFlowEvent("Success", "Next");
+    LeaveForStage(next, false);
+}
+
+bool UIGameResultSuccessPanel::Close() {
+    if (AskForRating()) return false;
+    Hide();
+    shell::ApplicationManager::Instance().LogInGameFlowEvent("Success", "Main");
+    LeaveForMenu();
+    return true;
+}
+
+}  // namespace orvalin::screens
