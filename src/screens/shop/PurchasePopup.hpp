@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/save/PaymentData.hpp"
+#include "engine/ui/Button.hpp"
+#include "framework/windows/UIPopupPanel.hpp"
+
+namespace orvalin::screens {
+
+/// Base of the popups that sell for money: from `Open` to `Close`, the completed purchases are offered to it.
+class PurchasePopup : public framework::UIPopupPanel {
+public:
+    Handle<Button> CloseBtn;
+
+    void OnCreate() override;
+    void Open() override;
+    bool Close() override;
+
+    /// Answers whether it has granted the record; one that it leaves is queued. A purchase that was deferred may
+    /// bring it any product at all.
+    virtual bool OnPurchaseSuccess(const data::PaymentData& aPaymentData) = 0;
+};
+
+}  // namespace orvalin::screens
