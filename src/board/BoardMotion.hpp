@@ -6,6 +6,8 @@
 namespace orvalin::board {
 
 inline constexpr Vec2 kUp{0, 1};
+/// Farther than anything on the board.
+inline constexpr float kCastDistance = 9999;
 
 /// The centre of a cell in the world.
 Vec2 CellPosition(data::GridCoordinate cell);

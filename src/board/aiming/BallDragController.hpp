@@ -10,7 +10,6 @@
 namespace orvalin {
 class LineRenderer;
 class SpriteRenderer;
-class Tween;
 }  // namespace orvalin
 
 namespace orvalin::board {
@@ -62,7 +61,6 @@ private:
 
     bool _isFired = true;
     Vec2 _intermediateValueBuf{0, 0};
-    Handle<Tween> _showGuide;
 };
 
 }  // namespace orvalin::board

@@ -20,6 +20,7 @@ class SpriteRenderer;
 namespace orvalin::board {
 
 class ObjectBall;
+class OVWorld;
 
 /// What a brick does to a ball that reaches it.
 enum class ReflectType { PassThrough, Reflect, Fan, Warp };
@@ -116,6 +117,9 @@ public:
     void DoTriggerItem();
 
 private:
+    /// The sorting order of a brick that flies over the others.
+    static constexpr int kRaisedOrder = 10;
+
     /// A fall to a height that gathers speed, overshoots, and settles.
     struct Fall {
         float TargetYOffset = 0;
@@ -144,7 +148,9 @@ private:
     void Update(float delta) override;
     void Destroyed() override;
 
+    static OVWorld& World();
     SpriteRenderer& Body() const;
+    bool IsOnScreen() const;
     bool HasShield() const;
     bool IsShieldOpen() const;
     void ShowShield();
@@ -161,6 +167,7 @@ private:
     bool IsHeldInPlace() const;
     void StepDropdown(float delta);
     void StepUndo(float delta);
+    void ShowUndoProgress(float t);
 
     void onTriggerCommon(int attackPoint, bool fromAction);
     void TakeDamage(int attackPoint);
@@ -188,6 +195,8 @@ private:
     /// The frame of the last area damage, unless a ball has come since.
     int _lastDamageActionFrameCount = -1;
     Color _overlayColor;
+    Color _hpTextColor;
+    Handle<SceneObject> _flyTrail;
     std::vector<Vec2> _rendererScales;
     RoutineHandle _itemAppearanceFlash;
     RoutineHandle _enterAppearance;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Color.hpp"
+#include <vector>
+
 #include "engine/scene/ObjectPool.hpp"
 
 /// The board's decorations. Each comes from a pool and goes back by itself; without its pool it is left out.

@@ -57,7 +57,7 @@ public:
     /// Loads the stage's map and starts it. A missing or broken map is logged, and starts no game.
     void StartStage(int stageIndex, std::function<void()> onCompleteAction = {});
     void StartGameModeInfinity();
-    bool AreInfinityMapsLoaded() const;
+    static bool AreInfinityMapsLoaded();
 
     /// The three steps of a stage start, for a map that comes from elsewhere. The first counts the play.
     static void CountPlay();
@@ -79,7 +79,7 @@ public:
     /// Called with true to gather the balls, then with false to put the board back. It takes a volley under way.
     void UndoTurn(bool isGatherBallState);
     /// Cancels an aim that has not been fired; every popup that opens calls it.
-    void OnPopupAtInGame();
+    static void OnPopupAtInGame();
 
     /// Moves the first ball's marker, and the point that the balls return to.
     void SetReturnPoint(Vec2 point);
@@ -121,8 +121,7 @@ private:
     void Update(float delta) override;
     void Destroyed() override;
 
-    void ResetBalls(int ballCount);
-    void ClearSnapshot();
+    void ResetTurns(int ballCount);
     void OnMsg_AllBallReadyOVWorldMessage(const AllBallReadyOVWorldMessage& message);
     void OnMsg_AllBlockDropStateWorldMessage(const AllBlockDropStateWorldMessage& message);
     void OnMsg_GameOverOVWorldMessage(const GameOverOVWorldMessage& message);
@@ -131,12 +130,12 @@ private:
     Routine etorBinaryStartStage(int stageIndex, std::function<void()> onCompleteAction);
     static Routine etorLoadInfinityMap();
     Routine etorItemIronBlockDirector(bool isLeft) const;
-    static Routine etorCameraShake(float period);
     static Routine etorGameOverOVWorldDirector();
 
     RoutineHandle _stageStart;
     RoutineHandle _ironBlockDirector;
     RoutineHandle _cameraShake;
+    RoutineHandle _failDirector;
 };
 
 }  // namespace orvalin::board

@@ -17,6 +17,7 @@ class SpriteRenderer;
 namespace orvalin::board {
 
 class GameManager;
+enum class AreaShape;
 
 /// The board: its bricks and balls, the score, and the cycle of a turn. `GameManager` owns the one world and ticks it.
 class OVWorld {
@@ -126,7 +127,7 @@ private:
     static constexpr float kAppearMomentumRatio = 0.5f;
 
     void ResetGame(data::GameModeType mode, int rowCount);
-    void ClearLists();
+    void ForgetGame();
     void ProcessActionQueue(float delta);
     void RemoveDestroyedBricks();
     void OnMsg_DestroyObjectBrickMessage(const DestroyObjectBrickMessage& message);
@@ -142,7 +143,8 @@ private:
     /// The rows that are both on screen and in the grid.
     int ScreenRowCount() const;
     void NoteHitPoints(const data::BlockData& kind, int healthPoint, data::GridCoordinate cell);
-    void RecountHitPoints();
+    /// For the board as it will be once the bricks have dropped so many rows.
+    void RecountHitPoints(int rowsToDrop);
 
     void actEnterStageAppearanceState();
     void ScanMap();
@@ -162,11 +164,14 @@ private:
     void EndTurn();
     void FinishTurnIfSettled();
     bool AreEffectsPending() const;
-    void ResetSpeed();
+    static void ResetSpeed();
     void CollectExtraBalls();
     void actEnterCollectBallState();
     void StepCollectBall(float delta);
 
+    bool IsOnScreen(data::GridCoordinate cell) const;
+    bool HasSolidBrickOnScreen(data::GridCoordinate cell) const;
+    void DamageArea(AreaShape shape, data::GridCoordinate centre, int attackPoint);
     void Burst(data::GridCoordinate origin, std::string_view collectibleID, int count, int wideDepth);
     void StrikeWithThunder(data::GridCoordinate origin);
 

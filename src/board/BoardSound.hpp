@@ -1,0 +1,13 @@
+#pragma once
+
+#include "data/Constant.hpp"
+#include "framework/sound/SoundManager.hpp"
+
+namespace orvalin::board {
+
+/// By one of the `Constant::AudEffID` numbers.
+inline void PlaySound(int id) {
+    framework::SoundManager::Instance().PlaySFX(id);
+}
+
+}  // namespace orvalin::board

@@ -1,0 +1,75 @@
+// How a ball finds its next contact.
+
+#include "board/BoardMotion.hpp"
+#include "board/balls/ObjectBall.hpp"
+#include "board/balls/Rebound.hpp"
+#include "board/bricks/ObjectBrick.hpp"
+#include "board/game/GameManager.hpp"
+#include "engine/core/Log.hpp"
+
+namespace orvalin::board {
+namespace {
+
+/// A contact no farther away than this is where the ball already is.
+constexpr float kTouching = 1e-5f;
+/// A direction with less than this part toward a surface runs along it.
+constexpr float kGrazing = 1e-4f;
+
+bool IsSolid(const Collider& collider) {
+    const auto* brick = collider.Object().Get<ObjectBrick>();
+    return !brick || !brick->IsItem();
+}
+
+}  // namespace
+
+void ObjectBall::CastBricks(bool needStuckCalc) {
+    if (Direction == Vec2(0, 0)) Direction = kUp;
+
+    const std::span<const CastHit> hits = Cast();
+    const auto ahead =
+        std::find_if(hits.begin(), hits.end(), [&](const CastHit& hit) { return !IsBehind(hit, needStuckCalc); });
+    if (ahead == hits.end()) {
+        Log::Error("A ball at ({}, {}) found no contact\n'-1 == foundHitIndex'", _position.x, _position.y);
+        return hits.empty() ? ChangeGatherState() : HeadFor(hits.front());
+    }
+
+    if (needStuckCalc || !IsCorner(*ahead)) return HeadFor(*ahead);
+    Direction = LeaveCorner(Direction, _lastHitNormal, ahead->Normal);
+    CastBricks(true);
+}
+
+std::span<const CastHit> ObjectBall::Cast() {
+    const std::size_t count =
+        CircleCast(_position, Radius, Direction, kCastDistance, Constant::CastBrickLayerMask, _castHitCache);
+    return {_castHitCache.data(), count};
+}
+
+bool ObjectBall::IsBehind(const CastHit& hit, bool needStuckCalc) const {
+    if (hit.TheCollider == _lastHitCollider) return true;
+    if (hit.Distance > kTouching) return false;
+    if (needStuckCalc && Dot(Direction, hit.Normal) > -kGrazing) return true;
+    // Otherwise a ball between two items would enter them by turns, and never move on.
+    return std::find(_enteredItems.begin(), _enteredItems.end(), hit.TheCollider) != _enteredItems.end();
+}
+
+bool ObjectBall::IsCorner(const CastHit& hit) const {
+    return _hasBounced && hit.Distance <= kTouching && IsSolid(*hit.TheCollider);
+}
+
+void ObjectBall::HeadFor(const CastHit& hit) {
+    _lastHitCollider = hit.TheCollider;
+    _lastHitNormal = hit.Normal;
+    MoveTargetPoint = hit.Centroid;
+    RotateVelocity = hit.Normal.x > 0 ? -Constant::ReflectRotateVelocity : Constant::ReflectRotateVelocity;
+
+    const bool strays = TheBallData.TheBallReflectType == data::BallReflectType::Random &&
+                        hit.TheCollider->Object().Layer != Constant::LayerSideUpBound;
+    if (strays) {
+        const float angle = GameManager::Instance().TheWorld.TheBTBallShootingParam.ReflectRandomAngle;
+        ReflectDir = StrayRebound(Direction, hit.Normal, angle);
+    } else {
+        ReflectDir = Rebound(Direction, hit.Normal);
+    }
+}
+
+}  // namespace orvalin::board

@@ -1,0 +1,128 @@
+#include "board/world/OVWorld.hpp"
+
+#include "board/BoardMotion.hpp"
+#include "board/BoardScene.hpp"
+#include "board/BoardScreens.hpp"
+#include "board/aiming/BallDragController.hpp"
+#include "board/bricks/ObjectBrick.hpp"
+#include "board/game/GameManager.hpp"
+#include "engine/core/BehaviourTree.hpp"
+#include "engine/scene/ObjectPool.hpp"
+
+namespace orvalin::board {
+
+std::string_view OVWorld::NameOf(State state) {
+    constexpr std::string_view kNames[] = {"None",        "StageAppearance", "AllBallReady", "BallShooting",
+                                           "CollectBall", "GameOver",        "UndoTurn"};
+    return kNames[static_cast<std::size_t>(state)];
+}
+
+void OVWorld::ResetGame(data::GameModeType mode, int rowCount) {
+    ForgetGame();
+    LastGameModeType = mode;
+    Score = 0;
+    TheBrickObjects = {Constant::GameGridXCount, rowCount};
+    TheBTStageAppearanceParam = {};
+}
+
+void OVWorld::ForgetGame() {
+    TheState = State::None;
+    AllBalls.clear();
+    AllBricks.clear();
+    WillRemoveBricks.clear();
+    _actionTypeBlockCacheList.clear();
+    TheBTCollectBallParam = {};
+    _isVolleyUnderWay = false;
+    _isTurnEnding = false;
+    _isTurnUndone = false;
+}
+
+void OVWorld::TerminateWorld() {
+    const BoardScene& scene = BoardScene::Instance();
+    scene.ObjectBallPool->DespawnAll();
+    scene.TheBallDragController->Disarm();
+    scene.WarningRootTrans->SetActive(false);
+    DestroyIronBlock();
+    DestroyExtraBallWaitingBricks();
+
+    // At once, or a coin about to arrive would still be paid.
+    for (const auto& brick : std::exchange(_releasedBricks, {})) {
+        if (brick) brick->Object().DestroyNow();
+    }
+    for (const auto& brick : AllBricks) {
+        if (brick) brick->Destroy(false);
+    }
+    TheBTStageAppearanceParam.DestroyedObjectiveBlockCount = 0;
+    ForgetGame();
+}
+
+void OVWorld::Update(float delta) {
+    static const auto tree = BehaviourTree<OVWorld>::OfStates<State>(
+        {
+            {State::StageAppearance, &OVWorld::StepStageAppearance},
+            {State::BallShooting, &OVWorld::StepBallShooting},
+            {State::CollectBall, &OVWorld::StepCollectBall},
+            {State::GameOver, &OVWorld::StepGameOver},
+        },
+        &OVWorld::ProcessActionQueue);
+
+    if (IsStandingStill(delta)) return;
+    FinishTurnIfSettled();
+    tree.Tick(*this, delta);
+    RemoveDestroyedBricks();
+}
+
+void OVWorld::SendMessage(const framework::IMessage& message) {
+    framework::DispatchMessage(*this, message, &OVWorld::OnMsg_ShootingDirGameManagerMessage,
+                               &OVWorld::OnMsg_ReturnBallGameManagerMessage, &OVWorld::OnMsg_DestroyObjectBrickMessage,
+                               &OVWorld::OnMsg_AppearanceExitStateBrickMessage);
+}
+
+void OVWorld::OnMsg_DestroyObjectBrickMessage(const DestroyObjectBrickMessage& message) {
+    // Whoever destroyed the brick may be walking the lists, so everything that changes them is put off.
+    ObjectBrick& brick = message.TheObjectBrick;
+    if (brick.TheBlockData.ActionTypeInt != 0) _actionTypeBlockCacheList.push_back({brick.Cell(), brick.TheBlockData});
+    WillRemoveBricks.emplace_back(brick);
+    if (brick.IsItem()) return;
+
+    int& combo = TheBTBallShootingParam.ComboCount;
+    const int points = Constant::BlockDestroyBaseScore + Constant::BlockDestroyComboScore * combo;
+    GameManager::DoScoreDirector(points, brick.Object().Position());
+    Score += points;
+    BoardScreens::Instance().UpdateScore();
+    ++combo;
+    ++TheBTStageAppearanceParam.DestroyedObjectiveBlockCount;
+}
+
+void OVWorld::ProcessActionQueue(float /*delta*/) {
+    if (_actionTypeBlockCacheList.empty()) return;
+    // One a frame, so that a chain of bombs can be seen to spread.
+    const ItemActionTypeBlockCache next = std::move(_actionTypeBlockCacheList.front());
+    _actionTypeBlockCacheList.pop_front();
+    OnProcessActionTypeBrick(next);
+
+    // What an item or a last chance sets off before the shot is not taken back by an undo of that shot.
+    if (TheState == State::AllBallReady) StoreTurnGameData();
+}
+
+void OVWorld::RemoveDestroyedBricks() {
+    for (const auto& brick : WillRemoveBricks) std::erase(AllBricks, brick);
+    WillRemoveBricks.clear();
+}
+
+bool OVWorld::IsStageWon() const {
+    const BTStageAppearanceParam& stage = TheBTStageAppearanceParam;
+    return !IsEndless() && stage.DestroyedObjectiveBlockCount >= stage.TotalObjectiveBlockCount;
+}
+
+void OVWorld::actEnterGameOverState(bool isSuccess) {
+    TheBTCollectBallParam = {.ResultSuccess = isSuccess};
+    TheState = State::GameOver;
+}
+
+void OVWorld::StepGameOver(float /*delta*/) {
+    TheState = State::None;
+    _game.SendMessage(GameOverOVWorldMessage(TheBTCollectBallParam.ResultSuccess));
+}
+
+}  // namespace orvalin::board
