@@ -16,7 +16,8 @@ bool Leaves(Vec2 direction, Vec2 normal) {
 
 Vec2 Rebound(Vec2 direction, Vec2 normal) {
     const Vec2 mirrored = Normalize(Reflect(direction, normal));
-    const float turn = Cross(normal, mirrored) < 0 ? -Constant::ReflectThresholdsAngle : Constant::ReflectThresholdsAngle;
+    const float turn =
+        Cross(normal, mirrored) < 0 ? -Constant::ReflectThresholdsAngle : Constant::ReflectThresholdsAngle;
     const Vec2 turned = Rotate(mirrored, turn);
     // A ball that only grazed the surface is turned the other way.
     return Leaves(turned, normal) ? turned : Rotate(mirrored, -turn);

@@ -13,7 +13,8 @@ void LightningPolyEffect::Init(std::vector<Vec2> aPolyPoints, float duration, Ac
 void LightningPolyEffect::BuildPath() {
     if (_polyPoints.empty()) return;
     TheLineRenderer->Points.push_back(_polyPoints.front());
-    for (std::size_t i = 0; i < _polyPoints.size(); ++i) Walk(_polyPoints[i], _polyPoints[(i + 1) % _polyPoints.size()]);
+    for (std::size_t i = 0; i < _polyPoints.size(); ++i)
+        Walk(_polyPoints[i], _polyPoints[(i + 1) % _polyPoints.size()]);
     TheLineRenderer->Points.push_back(_polyPoints.front());
 }
 

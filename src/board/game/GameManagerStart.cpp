@@ -136,14 +136,16 @@ void GameManager::StartGameModeInfinity() {
 
 bool GameManager::AreInfinityMapsLoaded() {
     const auto& blocks = EndlessBlocks();
-    return !blocks.empty() && std::all_of(blocks.begin(), blocks.end(), [](const auto& block) { return block.MapData.has_value(); });
+    return !blocks.empty() &&
+           std::all_of(blocks.begin(), blocks.end(), [](const auto& block) { return block.MapData.has_value(); });
 }
 
 Routine GameManager::etorLoadInfinityMap() {
     // A failure is logged and ends the routine, which leaves the button off.
     BoardScreens::Instance().SetInfinityModeInteractable(false);
     for (std::size_t i = 0; i < EndlessBlocks().size(); ++i) {
-        const std::string resourceName = fmt::format(Constant::InifinityMapDataPathFormat, EndlessBlocks()[i].MapFilePath);
+        const std::string resourceName =
+            fmt::format(Constant::InifinityMapDataPathFormat, EndlessBlocks()[i].MapFilePath);
         co_await etorLoad(resourceName);
         EndlessBlocks()[i].MapData = LoadMap(resourceName);
     }

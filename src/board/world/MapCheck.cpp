@@ -30,7 +30,8 @@ void CheckMap(const data::StageMapData& map) {
         if (!block) continue;
         TemplateOf(KindOf(block->DataID));
         if (!cells.Contains(block->HorzIndex, block->VertIndex)) {
-            throw std::runtime_error(fmt::format("cell ({}, {}) is not in the map", block->HorzIndex, block->VertIndex));
+            throw std::runtime_error(
+                fmt::format("cell ({}, {}) is not in the map", block->HorzIndex, block->VertIndex));
         }
     }
 }

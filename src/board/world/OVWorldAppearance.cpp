@@ -79,8 +79,9 @@ void OVWorld::ScanMap() {
 
 GridCoord OVWorld::TakeNormalBlock() {
     std::vector<GridCoord>& candidates = TheBTStageAppearanceParam.NormalBlockGridCoords;
-    const auto onScreen = std::find_if(candidates.begin(), candidates.end(),
-                                       [](GridCoord coord) { return ToCell(coord).Y < Constant::GameGridScreenYCount; });
+    const auto onScreen = std::find_if(candidates.begin(), candidates.end(), [](GridCoord coord) {
+        return ToCell(coord).Y < Constant::GameGridScreenYCount;
+    });
     if (onScreen == candidates.end()) return kNoGridCoord;
     const GridCoord taken = *onScreen;
     candidates.erase(onScreen);

@@ -11,7 +11,8 @@ namespace orvalin::board {
 namespace {
 
 bool IsAnyIn(const std::vector<Handle<ObjectBrick>>& bricks, ObjectBrick::State state) {
-    return std::any_of(bricks.begin(), bricks.end(), [=](const auto& brick) { return brick && brick->TheState == state; });
+    return std::any_of(bricks.begin(), bricks.end(),
+                       [=](const auto& brick) { return brick && brick->TheState == state; });
 }
 
 }  // namespace
