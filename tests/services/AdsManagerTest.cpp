@@ -1,5 +1,3 @@
-#include "services/ads/AdsManager.hpp"
-
 #include <atomic>
 #include <set>
 #include <thread>
@@ -8,6 +6,7 @@
 #include "services/Providers.hpp"
 #include "services/RecordedEvents.hpp"
 #include "services/SettingKeys.hpp"
+#include "services/ads/AdsManager.hpp"
 #include "services/ads/Consent.hpp"
 #include "services/ads/RewardedVideo.hpp"
 #include "support/ServicesTest.hpp"

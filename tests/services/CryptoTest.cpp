@@ -1,6 +1,5 @@
-#include "services/web/Crypto.hpp"
-
 #include "services/SettingKeys.hpp"
+#include "services/web/Crypto.hpp"
 #include "support/EngineTest.hpp"
 
 namespace orvalin::services::Crypto {

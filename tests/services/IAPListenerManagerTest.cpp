@@ -1,9 +1,8 @@
-#include "services/purchases/IAPListenerManager.hpp"
-
 #include "services/Providers.hpp"
 #include "services/RecordedEvents.hpp"
 #include "services/purchases/Checkout.hpp"
 #include "services/purchases/GrantedOrders.hpp"
+#include "services/purchases/IAPListenerManager.hpp"
 #include "support/ServicesTest.hpp"
 
 namespace orvalin::services {

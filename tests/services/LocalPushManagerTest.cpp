@@ -1,9 +1,8 @@
-#include "services/reminders/LocalPushManager.hpp"
-
 #include <set>
 
 #include "framework/text/LocalizedText.hpp"
 #include "services/Providers.hpp"
+#include "services/reminders/LocalPushManager.hpp"
 #include "services/reminders/NotificationService.hpp"
 #include "support/ServicesTest.hpp"
 

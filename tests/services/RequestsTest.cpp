@@ -1,6 +1,6 @@
-#include "services/web/Requests.hpp"
-
 #include <gtest/gtest.h>
+
+#include "services/web/Requests.hpp"
 
 namespace orvalin::services {
 namespace {
@@ -14,7 +14,8 @@ TEST(RequestsTest, WithPortAddsOrReplacesThePort) {
 }
 
 TEST(RequestsTest, AFormEscapesAllButUnreservedLetters) {
-    EXPECT_EQ(FormPost("", {{"a b", "+/=&%"}, {"c", ""}, {"d", "é-_.~"}}).Body, "a%20b=%2B%2F%3D%26%25&c=&d=%C3%A9-_.~");
+    EXPECT_EQ(FormPost("", {{"a b", "+/=&%"}, {"c", ""}, {"d", "é-_.~"}}).Body,
+              "a%20b=%2B%2F%3D%26%25&c=&d=%C3%A9-_.~");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "data/editor/EditorStage.hpp"
-
 #include <gmock/gmock.h>
+
+#include "data/editor/EditorStage.hpp"
 
 namespace orvalin::data::EditorStage {
 namespace {

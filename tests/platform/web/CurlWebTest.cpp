@@ -1,10 +1,9 @@
-#include "platform/web/CurlWeb.hpp"
-
 #include <gmock/gmock.h>
 
 #include <thread>
 
 #include "loopback/LoopbackServer.hpp"
+#include "platform/web/CurlWeb.hpp"
 
 namespace orvalin::platform {
 namespace {
@@ -47,7 +46,8 @@ TEST_F(CurlWebTest, FollowsRedirectsOnlyToWebAddresses) {
     EXPECT_EQ(Get("/moved").Body, "arrived");
 
     const std::string hostAndPort = "127.0.0.1:" + std::to_string(Server.Port());
-    const std::string foreign[] = {"file://" ORVALIN_ASSETS "/texts/reminders.toml", "gopher://" + hostAndPort + "/page"};
+    const std::string foreign[] = {"file://" ORVALIN_ASSETS "/texts/reminders.toml",
+                                   "gopher://" + hostAndPort + "/page"};
     for (const std::string& address : foreign) {
         Server.Answer("/moved", {.Status = 302, .Location = address});
         EXPECT_THAT(Get("/moved"), FieldsAre(testing::HasSubstr("not supported"), 0, "")) << address;

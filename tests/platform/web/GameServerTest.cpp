@@ -43,7 +43,8 @@ TEST_F(GameServerTest, PostsTheNineteenKeys) {
     Report({"app", "player", "1_A", 1, true, 2, 3, "BAL001", 4, "DE", 5, 6, 7, 8, {9, 10, 11, 12, 13}});
     RunFor(1);
 
-    ASSERT_THAT(Server.Requests(), ElementsAre(testing::FieldsAre("POST", kPath, "application/json", testing::_, IsEmpty())));
+    ASSERT_THAT(Server.Requests(),
+                ElementsAre(testing::FieldsAre("POST", kPath, "application/json", testing::_, IsEmpty())));
     EXPECT_EQ(json::parse(Server.Requests()[0].Body), json::parse(R"({
         "bundle_id": "app", "muid": "player", "version": "1_A", "level": 1, "sueccessyn": "Y", "ballcnt": 2,
         "downcnt": 3, "balltype": "BAL001", "levelgold": 4, "nation": "DE", "lastchance": 5, "breakblock": 6,
