@@ -13,6 +13,13 @@ namespace {
 
 using board::BoardScene;
 
+Environment EnvironmentOf(const HeadlessBoard::Options& options) {
+    const std::string resources = options.ResourceFolder.empty() ? ORVALIN_BUILT_RESOURCES : options.ResourceFolder;
+    Environment environment = HeadlessBackends::MakeEnvironment(resources, options.Seed);
+    environment.IsDevelopment = options.IsDevelopment;
+    return environment;
+}
+
 void RemoveEffects(const BoardScene& scene) {
     std::vector<Handle<SceneObject>> pools;
     scene.Object().ForEach<ObjectPool>([&](const ObjectPool& pool) {
@@ -51,10 +58,7 @@ private:
 
 HeadlessBoard::HeadlessBoard(Options options)
     : FrameSeconds(options.FrameSeconds),
-      _runtime(Outside.All(),
-               HeadlessBackends::MakeEnvironment(
-                   options.ResourceFolder.empty() ? ORVALIN_BUILT_RESOURCES : options.ResourceFolder, options.Seed),
-               {}) {
+      _runtime(Outside.All(), EnvironmentOf(options), {}) {
     data::DataManager::Initialize();
     data::UserData::Initialize();
     board::BoardScreens::Install(std::make_unique<ResultListener>(*this));

@@ -21,6 +21,7 @@ public:
         float FrameSeconds = 1.0f / Time::kFrameRate;
         /// Where the packaged resources are; by default in the build tree.
         std::string ResourceFolder;
+        bool IsDevelopment = false;
     };
 
     /// What the game is waiting for, as the screens would know it.

@@ -1,0 +1,120 @@
+#include "BoardTest.hpp"
+#include "board/game/StageRecords.hpp"
+#include "data/tables/DataManager.hpp"
+
+namespace orvalin::board {
+namespace {
+
+class GameOverTest : public BoardTest {
+protected:
+    void UseStage(int index) {
+        Stage.DataIndex = index;
+        Stage.ID = data::DataManager::Instance().RawStageDataCollection.DataArray.at(index).ID;
+    }
+
+    /// One brick is worth one star, two are worth two, and three three.
+    void Win(int brickCount) {
+        Layout layout;
+        for (int i = 0; i < brickCount; ++i) layout.push_back({Kind::Plain, 5, 8 + i});
+        Start(layout, 3);
+        ASSERT_EQ(Board->PlayTurn(0), Outcome::Won);
+    }
+
+    void Lose(Layout layout = {}) {
+        layout.push_back({Kind::Plain, 0, 1, 5});
+        Start(layout);
+        ASSERT_EQ(Board->PlayTurn(0), Outcome::LastChanceOffered);
+    }
+};
+
+TEST(StarsTest, AThresholdCountsAsReached) {
+    const data::StageData stage{.Star2Score = 1000, .Star3Score = 2000};
+    for (const auto& [score, stars] : {std::pair{0, 1}, {999, 1}, {1000, 2}, {1999, 2}, {2000, 3}}) {
+        EXPECT_EQ(StarsOf(stage, score), stars) << score;
+    }
+}
+
+TEST_F(GameOverTest, AStageWithoutObjectivesIsWonByItsFirstVolley) {
+    Start({{Kind::Steel, 1, 5}, {Kind::Fan, 9, 5}});
+    EXPECT_EQ(Board->PlayTurn(0), Outcome::Won);
+    EXPECT_EQ(World().TurnCount, 0);
+}
+
+TEST_F(GameOverTest, RecordsKeepTheBestStarsAndPayOnlyTheGain) {
+    UseStage(2);
+    for (const auto& [stars, medals] : {std::pair{2, 2 + 2}, {1, 0}, {3, 1}}) {
+        Win(stars);
+        EXPECT_EQ(Board->Stars(), stars);
+        EXPECT_EQ(Board->Medals(), medals);
+    }
+    EXPECT_EQ(User().ClearedStageCount(), 3);
+    EXPECT_EQ(User().ClearRank(1), 1);
+    EXPECT_EQ(User().ClearRank(2), 3);
+    EXPECT_EQ(User().FindStageInfo(1)->ClearCount(), 1);
+    EXPECT_EQ(User().FindStageInfo(2)->ClearCount(), 3);
+}
+
+TEST_F(GameOverTest, AMilestoneIsLoggedOnlyByTheFirstGameToReachIt) {
+    User().SetLogValue(Constant::InventoryItemLogID_StageLastTouchIndex, 3);
+    User().SetMainMenuFreeGold(true);
+    UseStage(4);
+    Win(2);
+    Win(1);
+    EXPECT_THAT(Services().Milestones, testing::ElementsAre("stage_0005"));
+    EXPECT_FALSE(User().MainMenuFreeGold());
+
+    ASSERT_EQ(Services().Reports.size(), 2U);
+    const StageReport& report = Services().Reports.front();
+    EXPECT_TRUE(report.IsSuccess);
+    EXPECT_EQ(std::tuple(report.Level, report.Score, report.BallCount, report.DestroyedBlockCount, report.BallDataID),
+              std::tuple(5, 25, 3, 2, "BAL001"));
+}
+
+TEST_F(GameOverTest, ALastChanceClearsThreeRowsSetsOffTheirBombsAndDropsNothing) {
+    Lose({{Kind::VerticalBomb, 1, 3}, {Kind::Plain, 1, 9}, {Kind::Fan, 2, 3}, {Kind::Plain, 3, 4}});
+    ASSERT_EQ(Board->AnswerLastChance(true), Outcome::Playing);
+    EXPECT_EQ(World().TurnCount, 2);
+    EXPECT_EQ(World().AllBricks.size(), 2U);
+    EXPECT_TRUE(At(2, 2) && At(3, 3));
+
+    Board->PlayTurn(0);
+    EXPECT_TRUE(At(3, 2));
+}
+
+TEST_F(GameOverTest, AWinByALastChanceIsRecordedButNotReportedAsOne) {
+    Lose();
+    EXPECT_EQ(Board->AnswerLastChance(true), Outcome::Won);
+    EXPECT_EQ(User().ClearRank(0), 1);
+    EXPECT_FALSE(Services().Reports.at(0).IsSuccess);
+    EXPECT_EQ(Services().Reports.at(0).Record.LastChanceRealLogCount, 1);
+
+    Start({kBystander});
+    Board->PlayTurn(0);
+    EXPECT_TRUE(At(0, 11));
+}
+
+TEST_F(GameOverTest, TheLastChancesPriceStopsRisingButEveryUseIsCounted) {
+    Lose({{Kind::Plain, 0, 4}, {Kind::Plain, 0, 7}, kBystander});
+    for (int use = 0; use < 3; ++use) {
+        while (Board->Result() == Outcome::Playing) Board->PlayTurn(0);
+        ASSERT_EQ(Board->AnswerLastChance(true), Outcome::Playing);
+    }
+    EXPECT_EQ(User().LastPlayRecordInfo.LastChanceCount, 2);
+    EXPECT_EQ(User().LastPlayRecordInfo.LastChanceRealLogCount, 3);
+}
+
+TEST_F(GameOverTest, LosingTheSameStageRaisesTheChanceOfMana) {
+    UseStage(3);
+    for (const float chance : {0.2f, 0.3f, 0.4f, 0.5f, 0.5f}) {
+        Lose();
+        ASSERT_EQ(Board->AnswerLastChance(false), Outcome::Lost);
+        Board->StartStage(3);
+        EXPECT_FLOAT_EQ(Game().ManaBrickCreateProb, chance);
+    }
+    EXPECT_EQ(User().ClearedStageCount(), 0);
+    Board->StartStage(2);
+    EXPECT_FLOAT_EQ(Game().ManaBrickCreateProb, 0.1f);
+}
+
+}  // namespace
+}  // namespace orvalin::board
