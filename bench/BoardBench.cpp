@@ -15,7 +15,8 @@ data::StageMapData CageMap() {
 
     data::StageMapData map{.TheBlockDatas = {Constant::GameGridXCount, Constant::GameGridScreenYCount}};
     const auto place = [&map](std::string id, int x, int y) {
-        map.TheBlockDatas(x, y) = {.DataID = std::move(id), .HorzIndex = x, .VertIndex = y, .HealthPoint = kUnbreakable};
+        map.TheBlockDatas(x, y) = {
+            .DataID = std::move(id), .HorzIndex = x, .VertIndex = y, .HealthPoint = kUnbreakable};
     };
     for (int x = 0; x < Constant::GameGridXCount; ++x) {
         place("BLK001", x, kFloorRow);

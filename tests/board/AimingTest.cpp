@@ -66,8 +66,12 @@ TEST_F(AimingTest, AQuickTapFiresThePreviousAimAndLeavesNoGuideBehind) {
 
 TEST_F(AimingTest, DraggingBelowTheBoardLosingTheTouchOrAPopupCancelsInEitherMode) {
     const std::function<void()> cancels[] = {
-        [&] { Do(Pointer::Move, {0, -6}, 30); },
-        [&] { Do(Pointer::Cancel, {0, 0}); },
+        [&] {
+            Do(Pointer::Move, {0, -6}, 30);
+        },
+        [&] {
+            Do(Pointer::Cancel, {0, 0});
+        },
         [&] { SceneObject::Create("Popup").Add<framework::UIPopupPanel>().Open(); },
     };
     for (const bool isEndless : {false, true}) {

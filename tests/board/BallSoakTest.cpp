@@ -62,7 +62,8 @@ protected:
         const ObjectBrick* brick =
             World().BrickAt({static_cast<int>(std::lround(cell.x)), static_cast<int>(std::lround(cell.y))});
         if (!brick || brick->IsItem()) return nullptr;
-        return Length(brick->TheCollider->ClosestPoint(centre) - centre) < ball.Radius - kTolerance ? "in a brick" : nullptr;
+        return Length(brick->TheCollider->ClosestPoint(centre) - centre) < ball.Radius - kTolerance ? "in a brick"
+                                                                                                    : nullptr;
     }
 
 private:

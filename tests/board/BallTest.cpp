@@ -58,7 +58,8 @@ TEST_F(BallTest, DoesNotBounceOffACoinThatAnotherBallHasCollected) {
 
 TEST_F(BallTest, SetsOffEachOfTwoItemsOnceWhenItPassesBetweenThem) {
     SelectBall("BAL003");
-    Start({{Kind::VerticalLaser, 5, 6}, {Kind::VerticalLaser, 6, 6}, {Kind::Plain, 5, 12, 50}, {Kind::Plain, 6, 12, 50}});
+    Start(
+        {{Kind::VerticalLaser, 5, 6}, {Kind::VerticalLaser, 6, 6}, {Kind::Plain, 5, 12, 50}, {Kind::Plain, 6, 12, 50}});
     Game().BallFirePoint.x = 0.32f;
     const ObjectBall& ball = Launch(0);
     ASSERT_TRUE(Board->RunUntil([&] { return ball.Object().Position().y > CellPosition({5, 9}).y; }, 2));
@@ -93,7 +94,8 @@ TEST_F(BallTest, PassesThroughAWarpWhoseExitIsGone) {
 
 TEST_F(BallTest, CanBeGatheredOutOfAChamberThatAWarpLockedItIn) {
     Layout layout{{Kind::WarpEntry, 5, 4}, {Kind::WarpExit, 1, 8}, kBystander};
-    for (const auto offset : Constant::GridAroundRelativeXY[1]) layout.push_back({Kind::Steel, 1 + offset.X, 8 + offset.Y});
+    for (const auto offset : Constant::GridAroundRelativeXY[1])
+        layout.push_back({Kind::Steel, 1 + offset.X, 8 + offset.Y});
     Start(layout);
     Board->Shoot(0);
     RunFor(20);

@@ -4,7 +4,8 @@ namespace orvalin::board {
 
 data::StageMapData MapOf(const Layout& layout) {
     int rowCount = Constant::GameGridScreenYCount;
-    for (const Placed& brick : layout) rowCount = std::max(rowCount, brick.Row + content::FootprintOf(brick.What).Height);
+    for (const Placed& brick : layout)
+        rowCount = std::max(rowCount, brick.Row + content::FootprintOf(brick.What).Height);
 
     data::StageMapData map{.StageID = "test", .TheBlockDatas = {Constant::GameGridXCount, rowCount}};
     for (const Placed& brick : layout) {

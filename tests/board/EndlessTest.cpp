@@ -20,13 +20,15 @@ protected:
     void UseShortTable() {
         Board->RunUntil(GameManager::AreInfinityMapsLoaded);
         Layout layout;
-        for (int row = 0; row < 13; ++row) layout.insert(layout.end(), {{Kind::Plain, 0, row}, {Kind::Plain, 1, row, 2}});
+        for (int row = 0; row < 13; ++row)
+            layout.insert(layout.end(), {{Kind::Plain, 0, row}, {Kind::Plain, 1, row, 2}});
         Table().DataArray = {{.TurnMin = 1, .TurnMax = 3, .MapData = MapOf(layout)}};
     }
 };
 
 TEST(EndlessHitPointsTest, FollowTheTurnGiveOrTakeATwentieth) {
-    for (const auto& [turn, low, high] : {std::array{0, 1, 1}, {10, 10, 10}, {20, 19, 21}, {30, 28, 32}, {50, 48, 52}}) {
+    for (const auto& [turn, low, high] :
+         {std::array{0, 1, 1}, {10, 10, 10}, {20, 19, 21}, {30, 28, 32}, {50, 48, 52}}) {
         EXPECT_EQ(HitPointsOfTurn(turn, false), low);
         EXPECT_EQ(HitPointsOfTurn(turn, true), high);
     }

@@ -30,7 +30,8 @@ TEST_F(GameItemsTest, LasersTakeAsManyFreeCellsAsThereAreFromRowFiveUp) {
     Start(layout);
     World().ExecuteGameItem(kLasers);
     ASSERT_TRUE(At(0, 5) && At(1, 5));
-    EXPECT_THAT((std::vector{At(0, 5)->DataID(), At(1, 5)->DataID()}), testing::UnorderedElementsAre("BLK029", "BLK030"));
+    EXPECT_THAT((std::vector{At(0, 5)->DataID(), At(1, 5)->DataID()}),
+                testing::UnorderedElementsAre("BLK029", "BLK030"));
     EXPECT_EQ(World().AllBricks.size(), layout.size() + 2);
 }
 
@@ -73,7 +74,11 @@ TEST_F(GameItemsTest, ASecondBarReplacesTheFirstAndNoStoppedDirectorKeepsInputBl
 }
 
 TEST_F(GameItemsTest, TheThunderboltClearsTheStrongestColumnAndCanWin) {
-    Start({{Kind::Plain, 2, 5, 90}, {Kind::Shield, 2, 6}, {Kind::Fan, 2, 7}, {Kind::Big2x1, 1, 8}, {Kind::Plain, 7, 5, 80}});
+    Start({{Kind::Plain, 2, 5, 90},
+           {Kind::Shield, 2, 6},
+           {Kind::Fan, 2, 7},
+           {Kind::Big2x1, 1, 8},
+           {Kind::Plain, 7, 5, 80}});
     World().ExecuteGameItem(kThunderbolt);
     Board->Frames(1);
     EXPECT_EQ(World().AllBricks.size(), 1U);

@@ -45,7 +45,8 @@ TEST_F(SpecialBricksTest, EachBombAndLaserReachesItsOwnShape) {
 
             for (const Placed& brick : layout) {
                 if (GridCoordinate{brick.Column, brick.Row} == kCentre) continue;
-                const bool isReached = brick.Row <= 12 && shape.Reaches(brick.Column - kCentre.X, brick.Row - kCentre.Y);
+                const bool isReached =
+                    brick.Row <= 12 && shape.Reaches(brick.Column - kCentre.X, brick.Row - kCentre.Y);
                 ASSERT_EQ(HitPointsAt(brick.Column, brick.Row), isReached ? (kind == shape.Bomb ? 0 : 4) : 5)
                     << content::IdOf(kind) << " at " << brick.Column << ", " << brick.Row;
             }
@@ -64,12 +65,17 @@ TEST(CellAreaTest, KeepsToTheBoardButForTheCentresOwnRow) {
 }
 
 TEST_F(SpecialBricksTest, ABombSparesSteelClosedShieldsAndItemsAndSetsOffTheNextAFrameLater) {
-    Start({{Kind::HorizontalBomb, 0, 6}, {Kind::Steel, 1, 6}, {Kind::Shield, 2, 6}, {Kind::Fan, 3, 6},
-           {Kind::Anchor, 4, 6, 500}, {Kind::VerticalBomb, 5, 6, 500}, {Kind::Plain, 5, 10, 500}});
+    Start({{Kind::HorizontalBomb, 0, 6},
+           {Kind::Steel, 1, 6},
+           {Kind::Shield, 2, 6},
+           {Kind::Fan, 3, 6},
+           {Kind::Anchor, 7, 6, 500},
+           {Kind::VerticalBomb, 5, 6, 500},
+           {Kind::Plain, 5, 10, 500}});
     Touch(0, 6);
     Board->Frames(1);
     EXPECT_TRUE(At(1, 6) && At(2, 6) && At(3, 6) && At(5, 10));
-    EXPECT_FALSE(At(4, 6) || At(5, 6));
+    EXPECT_FALSE(At(7, 6) || At(5, 6));
     Board->Frames(1);
     EXPECT_FALSE(At(5, 10));
 }

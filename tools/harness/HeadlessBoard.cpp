@@ -57,8 +57,7 @@ private:
 };
 
 HeadlessBoard::HeadlessBoard(Options options)
-    : FrameSeconds(options.FrameSeconds),
-      _runtime(Outside.All(), EnvironmentOf(options), {}) {
+    : FrameSeconds(options.FrameSeconds), _runtime(Outside.All(), EnvironmentOf(options), {}) {
     data::DataManager::Initialize();
     data::UserData::Initialize();
     board::BoardScreens::Install(std::make_unique<ResultListener>(*this));
