@@ -16,7 +16,6 @@ constexpr float kItemRadius = 0.25f;
 /// The lightning outline takes every eleventh point, which makes a regular hexagon of this many.
 constexpr int kRoundSegments = 66;
 
-constexpr Color kTeal = Color::Hex(0x12A98C);
 constexpr Color kBlue = Color::Hex(0x2A8AE0);
 constexpr Color kViolet = Color::Hex(0x7B5BE8);
 constexpr Color kPink = Color::Hex(0xDF4687);
@@ -75,7 +74,7 @@ BrickLook Big(std::string id, Vec2 cells, float fontSize) {
 BrickLook Shielded(BrickLook look) {
     look.Marks.insert(look.Marks.begin(), {{"Rim", "bricks/shield_rim"}, {"Plate", "bricks/shield_plate"}});
     look.Marks.push_back({"Shield", "bricks/shield"});
-    look.HitPoints = {.Width = 38, .FontSize = 23};
+    look.HitPoints = {.Width = 34, .FontSize = 23};
     look.Moves = Motion::Shield;
     return look;
 }

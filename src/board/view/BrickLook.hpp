@@ -45,7 +45,6 @@ struct BrickLook {
     Motion Moves = Motion::None;
 
     static constexpr float kCaptionSize = 21;
-    static constexpr Color kCaptionTint = Color::Hex(0x5BE896);
 };
 
 /// One for every row of the brick table.

@@ -43,7 +43,7 @@ void BuildBrickPreview(SceneObject& root, const BrickLook& look) {
                 number->Tint);
     }
     if (!look.Caption.empty()) {
-        AddText(root.AddChild("Caption").Stretch(), look.Caption, BrickLook::kCaptionSize, BrickLook::kCaptionTint);
+        AddText(root.AddChild("Caption").Stretch(), look.Caption, BrickLook::kCaptionSize, kExtraBall);
     }
 }
 

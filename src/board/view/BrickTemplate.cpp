@@ -92,8 +92,7 @@ void BuildBrick(SceneObject& root, const BrickLook& look) {
 
     if (look.HitPoints) brick.HPText = AddText(root, "HPText", *look.HitPoints);
     if (!look.Caption.empty()) {
-        Label& caption =
-            AddText(root, "Caption", {.FontSize = BrickLook::kCaptionSize, .Tint = BrickLook::kCaptionTint});
+        Label& caption = AddText(root, "Caption", {.FontSize = BrickLook::kCaptionSize, .Tint = kExtraBall});
         caption.SetText(look.Caption);
         brick.TheTexts = {caption};
     }

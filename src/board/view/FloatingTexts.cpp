@@ -12,6 +12,8 @@ namespace {
 /// A number that pops up, rises and fades. It goes back to its pool when the animator leaves `state`.
 Label& BuildFloatingText(SceneObject& root, std::string state, float fontSize, float seconds) {
     Label& label = AddLabel(root.AddChild("Text"), fontSize, {0, 0}, kFloatingTextSort);
+    // It has to be read over flames and bricks.
+    label.Material.ShadowColor.a = 0.75f;
     root.Add<Animator>(AnimatorController{
         {.Name = std::move(state),
          .Clip = {{"Text", Animated::Scale, {{0, 0.4f}, {0.2f, 1, Ease::OutBack}}},
@@ -33,8 +35,7 @@ void BuildScoreText(SceneObject& root) {
 }
 
 void BuildExtraBallText(SceneObject& root) {
-    SkinTint::AddTo(BuildFloatingText(root, "ExtraBallTextInst_Open", 36, 0.9f), Color::Hex(0x5BE896),
-                    Color::Hex(0x178A4B));
+    SkinTint::AddTo(BuildFloatingText(root, "ExtraBallTextInst_Open", 36, 0.9f), kExtraBall, Color::Hex(0x178A4B));
 }
 
 }  // namespace orvalin::board::view

@@ -54,7 +54,7 @@ LineRenderer& AddGuideLine(SceneObject& object, float alpha, float endAlpha) {
 SpriteRenderer& AddContactMarker(SceneObject& object) {
     SpriteRenderer& marker = AddSprite(object, "balls/bal001", kGuideSort);
     SpriteRenderer& ring = AddSprite(object.AddChild("Ring"), "board/aim_ring", kGuideSort);
-    ring.Size = Vec2(0.44f);
+    ring.Size = Vec2(0.42f);
     SkinTint::AddTo(ring, kText.WithAlpha(0.7f), kDayText.WithAlpha(0.7f));
     object.Add<MarkerRing>(marker, ring);
     marker.SetEnabled(false);
@@ -63,8 +63,9 @@ SpriteRenderer& AddContactMarker(SceneObject& object) {
 
 void AddBallCount(SceneObject& launcher, BoardScene& scene) {
     // The HUD swaps the label's pivot, to keep it on the board's side of the ball.
-    SceneObject& count = launcher.AddChild("BallCount").SetLocalPosition({0, 0.3f}).SetPivot({0, 0.5f});
-    Label& label = AddLabel(count, 24, {0.74f, 0}, kMarkerTextSort);
+    SceneObject& count = launcher.AddChild("BallCount").SetLocalPosition({0, 0.06f}).SetPivot({0, 0.5f});
+    Label& label = AddLabel(count, 24, {1, 0}, kMarkerTextSort);
+    label.Material = {};
     SkinTint::AddTo(label, kText, kDayText);
     scene.FirstBallOriginTMText = label;
     scene.BallOverlayCountTextAnim = count.Add<Animator>(AnimatorController{
@@ -88,16 +89,16 @@ void AddImpactAura(SceneObject& launcher, BoardScene& scene) {
                                  .FadeOut = 0.8f};
     const ParticleSettings bolts{.Picture = SpriteNamed("fx/bolt"),
                                  .Duration = 1,
-                                 .Rate = 12,
+                                 .Rate = 16,
                                  .Loops = true,
                                  .Radius{0.12f, 0.2f},
                                  .Direction{15, 165},
-                                 .Speed{0.5f, 1.1f},
+                                 .Speed{0.7f, 1.5f},
                                  .Lifetime{0.3f, 0.5f},
-                                 .Size{0.14f, 0.24f},
+                                 .Size{0.2f, 0.32f},
                                  .Rotation{-30, 30},
                                  .FadeOut = 0.5f};
-    for (const ParticleSettings& settings : {rings, bolts}) {
+    for (const ParticleSettings& settings : {Trail(14, 1.1f, 0.5f), rings, bolts}) {
         ParticleSystem& aura = AddParticles(launcher.AddChild("ImpactAura"), kMana, settings);
         aura.IsEmitting = false;
         scene.EffUseImpactBall.emplace_back(aura);

@@ -12,6 +12,9 @@ inline constexpr Color kDayText = Color::Hex(0x2A3136);
 inline constexpr Color kGold = Color::Hex(0xFFC83D);
 inline constexpr Color kGo = Color::Hex(0x35C977);
 inline constexpr Color kDanger = Color::Hex(0xE5484D);
+inline constexpr Color kExtraBall = Color::Hex(0x5BE896);
+/// That of the weakest bricks.
+inline constexpr Color kTeal = Color::Hex(0x12A98C);
 inline constexpr Color kLaser = Color::Hex(0x3FD4FA);
 inline constexpr Color kFire = Color::Hex(0xFF7A2E);
 inline constexpr Color kMana = Color::Hex(0xA78BFF);
@@ -25,6 +28,8 @@ inline constexpr Sorting kBrickSort{SortingLayer::Game, 0};
 inline constexpr Sorting kBrickFlashSort{SortingLayer::Game, 1};
 inline constexpr Sorting kBrickTextSort{SortingLayer::Game, 2};
 inline constexpr Sorting kGuideSort{SortingLayer::Game, 3};
+/// Under the blast that threw it.
+inline constexpr Sorting kDebrisSort{SortingLayer::Game, 3};
 inline constexpr Sorting kBallSort{SortingLayer::Game, 4};
 inline constexpr Sorting kEffectSort{SortingLayer::Game, 5};
 inline constexpr Sorting kFloatingTextSort{SortingLayer::Game, 6};

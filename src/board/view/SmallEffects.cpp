@@ -10,9 +10,8 @@
 namespace orvalin::board::view {
 
 void BuildBreakEffect(SceneObject& root) {
-    constexpr Color kWeakest = Color::Hex(0x12A98C);
     constexpr Color kShade{0.75f, 0.75f, 0.75f};
-    AddParticles(root, kWeakest,
+    AddParticles(root, kTeal,
                  {.Picture = SpriteNamed("fx/shard"),
                   .Burst = 9,
                   .Radius{0.08f, 0.24f},
@@ -20,15 +19,16 @@ void BuildBreakEffect(SceneObject& root) {
                   .Lifetime{0.45f, 0.7f},
                   .Gravity{0, -9},
                   .Drag = 1.2f,
-                  .Size{0.14f, 0.26f},
+                  .Size{0.12f, 0.23f},
                   .EndScale{0.3f, 0.3f},
                   .ScaleCurve = Ease::InQuad,
                   .Rotation{0, 360},
                   .Spin{-420, 420},
                   .Colors = {kWhite, kWhite, kShade}});
     SceneObject& sparks = root.AddChild("Sparks");
-    AddParticles(sparks, kWeakest, Sparks(5, 5));
+    AddParticles(sparks, kTeal, Sparks(5, 5));
     AddParticles(sparks.AddChild("Flash"), kWhite.WithAlpha(0.75f), Flash(1.1f, 0.16f));
+    root.ForEach<ParticleSystem>([](ParticleSystem& part) { part.Sort = kDebrisSort; });
     root.Add<framework::AutoParticleDestroyer>();
 }
 
