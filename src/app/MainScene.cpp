@@ -1,5 +1,6 @@
 #include "app/MainScene.hpp"
 
+#include "board/aiming/BallDragController.hpp"
 #include "board/game/GameManager.hpp"
 #include "board/view/BoardView.hpp"
 #include "engine/render/Camera.hpp"
@@ -7,6 +8,10 @@
 #include "framework/components/SafeAreaController.hpp"
 #include "framework/windows/UIPopup.hpp"
 #include "screens/feedback/FeedbackLayout.hpp"
+#include "screens/hud/UIBallControllerPanel.hpp"
+#include "screens/hud/UIGameMainPanel.hpp"
+#include "screens/ingame/UIGamePausePopupPanel.hpp"
+#include "screens/ingame/UIGameTemplatePopupPanel.hpp"
 #include "screens/kit/Pictures.hpp"
 #include "screens/kit/Sortings.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
@@ -69,11 +74,16 @@ void AddScreens(SceneObject& root, SceneInstanceManager& scene) {
     scene.StageSelectCanvas = menu.StageList->Object().GetInParents<Canvas>();
 
     // The HUD
+    scene.TheUIGameMainPanel = UIGameMainPanel::Build(*scene.GameScreenRectFrame);
+    UIBallControllerPanel::Build(scene.TheBallDragController->Object());
 
     // Reward feedback
     BuildFeedback(root, scene);
 
     // Popups of a game
+    scene.TheUIGameMainPanel->BuildPopups(*scene.PopupRootRTTrans);
+    scene.TheUIGamePausePopupPanel = UIGamePausePopupPanel::Build(*scene.PopupRootRTTrans);
+    scene.TheUIGameTemplatePopupPanel = UIGameTemplatePopupPanel::Build(*scene.PopupRootRTTrans);
 
     // Results
     scene.TheUIGameResultSuccessPanel = UIGameResultSuccessPanel::Build(*scene.PopupRootRTTrans);

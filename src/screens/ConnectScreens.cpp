@@ -1,6 +1,6 @@
 #include "screens/ConnectScreens.hpp"
 
-#include "board/BoardScreens.hpp"
+#include "screens/ScreensForBoard.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
@@ -23,7 +23,7 @@ class ScreensForShell final : public shell::Screens {
 
             case Popup::Exit: return;
 
-            case Popup::Pause: return;
+            case Popup::Pause: return Scene().TheUIGameMainPanel->OnClickPauseBtn();
 
             case Popup::Terms: return;
 
@@ -60,8 +60,6 @@ class ScreensForShell final : public shell::Screens {
         Scene().TheUIMainMenuPanel->DirectorUserRewardInfo(info);
     }
 };
-
-class ScreensForBoard final : public board::BoardScreens {};
 
 }  // namespace
 

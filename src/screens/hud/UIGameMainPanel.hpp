@@ -157,7 +157,7 @@ public:
     void ExecItemActionDirector(const Sprite* aIcon, Color iconColor, Vec2 fromPoint, std::function<void()> onComplete);
 
 private:
-    void Disabled() override { Close(); }
+    void Disabled() override;
     void LateUpdate(float delta) override;
     void AppPaused(bool isPaused) override;
 
@@ -169,11 +169,15 @@ private:
     static Routine etorShowStageHint();
     static Routine etorCloseStageHint();
 
-    void OfferFirstChance(bool isOffered);
+    /// Those for a volley, or else those for aiming.
+    void EnableLowerControls(bool isInFlight);
+    void ChooseAimingButtons(int turnCount);
+    static void PutBallCountOnSide(bool isLeftOfBall);
     void DoShowHideLowerUI(Handle<Animator> hideAnim, Handle<Animator> showAnim, bool needScoreAnim);
     static Routine etorShowHideLowerUI(Handle<Animator> hideAnim, Handle<Animator> showAnim, Handle<Animator> caption);
     Routine etorGameSpeedAutoUp();
     static Routine etorReturnBallDirector();
+    static void RestFirstBallMarker();
 
     void ResetScoreStarRank();
     void UpdateStarRank(int rank);
@@ -187,7 +191,10 @@ private:
     void ApplyGameItem(int index);
     void UpdateStrikingItems();
     Routine etorItemActionDirector(Color iconColor, Vec2 fromPoint, std::function<void()> onComplete);
-    Routine etorFirstChance();
+    void PoseItemIcon(Color iconColor, Vec2 fromPoint, float progress);
+
+    void OnFirstChanceVideo(bool isWatched);
+    static Routine etorFirstChance();
     Routine etorItemUndoTurn();
 
     /// The stars that are lit on the bar.

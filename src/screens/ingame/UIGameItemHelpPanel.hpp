@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "framework/text/LocalizeTMText.hpp"
 #include "framework/windows/UIPopupPanel.hpp"
 
 namespace orvalin::screens {
@@ -18,6 +19,7 @@ public:
     int EndIndex = 3;
     /// Turns the page, and closes after the last.
     Handle<Button> CloseBtn;
+    Handle<framework::LocalizeTMText> CloseBtnText;
     std::vector<Handle<SceneObject>> ContentRoots;
     /// The veil, which may be given a texture for as long as the pages are open.
     Handle<Image> FilterRawImage;

@@ -18,7 +18,7 @@ public:
     /// The first shows while the effects are on, the second while they are off.
     std::array<Handle<Image>, 2> SFXIconOnOff;
     Handle<Toggle> SFXToggle;
-    Handle<Label> StageStaticText;
+    Handle<SceneObject> StageStaticText;
     Handle<Label> StageText;
     Handle<Button> GotoMainBtn;
     Handle<Button> RetryBtn;

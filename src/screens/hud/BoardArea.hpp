@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/SceneObject.hpp"
+#include "screens/kit/Place.hpp"
+
+namespace orvalin::screens {
+
+/// An empty object that keeps covering the playing field, wherever the banner and the screen's shape put its parent.
+SceneObject& AddBoardArea(SceneObject& parent);
+
+/// Further than any screen reaches from the board.
+inline constexpr float kOffScreen = 2000;
+
+/// In a board area: all of the screen that lies above the field, and all that lies below it.
+inline constexpr kit::Place kAboveBoard{{0, 1}, {1, 1}, {-kOffScreen, 0}, {kOffScreen, kOffScreen}};
+inline constexpr kit::Place kBelowBoard{{0, 0}, {1, 0}, {-kOffScreen, -kOffScreen}, {kOffScreen, 0}};
+
+/// In a board area: the room for the lower controls, which every screen has.
+inline constexpr kit::Place kTrayPlace = kit::Bottom(0, -109, 720, 218);
+
+}  // namespace orvalin::screens

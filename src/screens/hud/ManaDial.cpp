@@ -1,0 +1,18 @@
+#include "screens/hud/ManaDial.hpp"
+
+#include "screens/kit/Palette.hpp"
+#include "screens/kit/Pictures.hpp"
+
+namespace orvalin::screens {
+
+using namespace kit;
+
+ManaDial AddManaDial(SceneObject& parent, const Place& place, float fill) {
+    SceneObject& root = AddImage(parent, "Dial", "ui/circle", place, kWell).Object();
+    Image& ring = AddImage(root, "Ring", "ui/ring", Fill(), kMana);
+    ring.Fill = Image::FillMethod::Radial;
+    ring.FillAmount = fill;
+    return {root, ring, AddImage(root, "Drop", "pictures/mana", Fill(root.Size().x * 0.24f))};
+}
+
+}  // namespace orvalin::screens

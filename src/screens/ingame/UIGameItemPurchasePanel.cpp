@@ -1,0 +1,65 @@
+#include "screens/ingame/UIGameItemPurchasePanel.hpp"
+
+#include "data/save/UserData.hpp"
+#include "data/tables/DataManager.hpp"
+#include "screens/ShowPopup.hpp"
+#include "screens/feedback/GoldOverlay.hpp"
+#include "screens/hud/UIGameMainPanel.hpp"
+#include "screens/menu/UIMainMenuPanel.hpp"
+#include "screens/shop/UIShopPopupPanel.hpp"
+#include "shell/ApplicationManager.hpp"
+
+namespace orvalin::screens {
+
+namespace {
+
+int PriceOf(int index) {
+    return data::DataManager::Instance().RawItemDataCollection.InventoryArray.at(index).Price;
+}
+
+}  // namespace
+
+void UIGameItemPurchasePanel::OnCreate() {
+    CloseBtn->OnClick.Set([this] { Close(); });
+    for (int index = 0; index < kGameItemCount; ++index) {
+        const UIGameItemPurchaseItemAsset& row = TheUIGameItemPurchaseItemAssets[index];
+        row.PriceText->SetText(std::to_string(PriceOf(index)));
+        row.BuyBtn->OnClick.Set([this, index] { OnClickBuyBtn(index); });
+    }
+    UIPopupPanel::OnCreate();
+}
+
+void UIGameItemPurchasePanel::Open() {
+    UIPopupPanel::Open();
+    LiftGoldCounter();
+    UpdateInfo();
+}
+
+bool UIGameItemPurchasePanel::Close() {
+    UIPopupPanel::Close();
+    RestoreGoldCounter();
+    return true;
+}
+
+void UIGameItemPurchasePanel::UpdateInfo() {
+    for (int index = 0; index < kGameItemCount; ++index) {
+        const std::int64_t quantity = data::UserData::Instance().GameItemQuantity(GameItemID(index));
+        TheUIGameItemPurchaseItemAssets[index].QuantityText->SetText(fmt::format("X {}", quantity));
+    }
+}
+
+void UIGameItemPurchasePanel::OnClickBuyBtn(int index) {
+    data::UserData& user = data::UserData::Instance();
+    if (!user.TrySpendGold(PriceOf(index))) {
+        ShowPopup(Scene().TheUIShopPopupPanel, UIShopPopupPanel::TabType::Gold);
+        Scene().TheUIMainMenuPanel->ShowNotifyLocKey("COMMON_40");
+        return;
+    }
+    user.AddGameItem(GameItemID(index), 1);
+    shell::ApplicationManager::Instance().LogEventGoldSpend(GameItemID(index));
+    Scene().TheUIGameMainPanel->UpdateGameItemInfo(index);
+    UpdateInfo();
+    Scene().TheUIMainMenuPanel->OnForceCurrencyGold();
+}
+
+}  // namespace orvalin::screens

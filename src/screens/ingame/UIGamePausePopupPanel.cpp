@@ -1,0 +1,68 @@
+#include "screens/ingame/UIGamePausePopupPanel.hpp"
+
+#include "data/save/UserData.hpp"
+#include "engine/scene/Time.hpp"
+#include "screens/LeaveGame.hpp"
+#include "screens/ShowPopup.hpp"
+#include "screens/hud/CurrentGame.hpp"
+#include "screens/ingame/UIGameTemplatePopupPanel.hpp"
+#include "screens/kit/Toggles.hpp"
+#include "shell/ApplicationManager.hpp"
+
+namespace orvalin::screens {
+
+void UIGamePausePopupPanel::OnCreate() {
+    SFXToggle->OnValueChanged.Set([this](bool isOn) { OnToggleSFX(isOn); });
+    GotoMainBtn->OnClick.Set([this] { OnClickGotoMainBtn(); });
+    RetryBtn->OnClick.Set([this] { OnClickRetryBtn(); });
+    ResumeBtn->OnClick.Set([this] { Close(); });
+    UIPopupPanel::OnCreate();
+}
+
+void UIGamePausePopupPanel::Open() {
+    UIPopupPanel::Open();
+    const bool isStage = !CurrentWorld().IsEndless();
+    StageStaticText->SetActive(isStage);
+    StageText->Object().SetActive(isStage);
+    StageText->SetText(std::to_string(CurrentGame().StageIndex + 1));
+    SFXToggle->SetOn(data::UserData::Instance().IsSFX());
+    _storedTimeScale = Time::Scale();
+    Time::SetScale(0);
+}
+
+bool UIGamePausePopupPanel::Close() {
+    UIPopupPanel::Close();
+    Time::SetScale(_storedTimeScale);
+    return true;
+}
+
+void UIGamePausePopupPanel::CloseAtNormalSpeed() {
+    Close();
+    Time::SetScale(1);
+}
+
+void UIGamePausePopupPanel::OnToggleSFX(bool isOn) const {
+    data::UserData::Instance().SetIsSFX(isOn);
+    kit::ShowOnOff(SFXIconOnOff, isOn);
+}
+
+void UIGamePausePopupPanel::OnClickRetryBtn() {
+    shell::ApplicationManager::Instance().LogInGameFlowEvent("Pause", "Retry");
+    if (CurrentWorld().IsEndless()) {
+        LeaveForEndlessGame();
+    } else {
+        LeaveForStage(CurrentGame().StageIndex, CurrentGame().StageIndex == 0);
+    }
+    CloseAtNormalSpeed();
+}
+
+void UIGamePausePopupPanel::OnClickGotoMainBtn() {
+    const auto leave = [this] {
+        shell::ApplicationManager::Instance().LogInGameFlowEvent("Pause", "Main");
+        LeaveForMenu();
+        CloseAtNormalSpeed();
+    };
+    ShowPopup(Scene().TheUIGameTemplatePopupPanel, "PAUSE_02", "EXIT_03", leave, "COMMON_01", "COMMON_02");
+}
+
+}  // namespace orvalin::screens
