@@ -12,8 +12,8 @@ constexpr float kTolerance = 1e-3f;
 
 constexpr std::array kShapes{Kind::Plain,    Kind::BottomLeft, Kind::BottomRight, Kind::TopLeft,
                              Kind::TopRight, Kind::Diamond,    Kind::Round};
-constexpr std::array kOthers{Kind::Big2x1,  Kind::Big1x2,     Kind::Big2x2, Kind::Big2x3,  Kind::Big3x3, Kind::Steel,
-                             Kind::OneBall, Kind::RoundLaser, Kind::Coin,   Kind::Thunder, Kind::Shield};
+constexpr std::array kOthers{Kind::Big2x1, Kind::Big1x2,  Kind::Big2x2,     Kind::Big2x3, Kind::Big3x3,  Kind::Steel,
+                             Kind::Fan,    Kind::OneBall, Kind::RoundLaser, Kind::Coin,   Kind::Thunder, Kind::Shield};
 /// The smallest, the largest, and a small and a large one that stray.
 constexpr std::array kBalls{"BAL002", "BAL003", "BAL007", "BAL012"};
 
@@ -34,15 +34,12 @@ protected:
         const Kind barrier = kShapes[Pick(kShapes.size())];
         for (int x = 0; x < Constant::GameGridXCount; ++x) layout.push_back({barrier, x, kSolidRow, kTough});
 
-        // A fan is a one-way door, and would rightly keep a ball in a dead end that cannot be broken open.
-        const bool hasFans = Pick(4) == 0;
         std::set<GridCoord> taken;
         for (int tries = 10 + Pick(70); tries > 0; --tries) {
-            Kind kind = Pick(4) == 0 ? kOthers[Pick(kOthers.size())] : kShapes[Pick(kShapes.size())];
-            if (hasFans && (kind == Kind::Steel || kind == Kind::Shield)) kind = Kind::Fan;
+            const Kind kind = Pick(4) == 0 ? kOthers[Pick(kOthers.size())] : kShapes[Pick(kShapes.size())];
             const content::Footprint size = content::FootprintOf(kind);
             const Placed brick{kind, Pick(Constant::GameGridXCount + 1 - size.Width), 1 + Pick(kSolidRow - size.Height),
-                               !hasFans && Pick(2) == 0 ? kTough : 1 + Pick(20)};
+                               Pick(2) == 0 ? kTough : 1 + Pick(20)};
             std::set<GridCoord> with = taken;
             for (int i = 0; i < size.Width * size.Height; ++i) {
                 with.insert(ToGridCoord({brick.Column + i % size.Width, brick.Row + i / size.Width}));

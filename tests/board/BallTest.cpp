@@ -76,6 +76,14 @@ TEST_F(BallTest, AFanSendsItUpward) {
     EXPECT_LE(std::abs(SignedAngle(kUp, ball.Direction)), 60);
 }
 
+TEST_F(BallTest, AFanDoesNotKeepItInADeadEndOfSteelForEver) {
+    Layout layout{{Kind::Fan, 5, 4}, {Kind::Steel, 5, 6}, kBystander};
+    for (const int row : {4, 5}) layout.insert(layout.end(), {{Kind::Steel, 4, row}, {Kind::Steel, 6, row}});
+    Start(layout);
+    Board->Shoot(0);
+    EXPECT_TRUE(Board->WaitUntilReady());
+}
+
 TEST_F(BallTest, AWarpCarriesItToTheExitAndBothGoAtTheDrop) {
     Start({{Kind::WarpEntry, 5, 4}, {Kind::WarpExit, 9, 8}, kBystander});
     const ObjectBall& ball = Launch(0);

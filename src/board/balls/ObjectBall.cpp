@@ -38,6 +38,7 @@ void ObjectBall::ChangeReadyState() {
     _lastHitCollider = {};
     _enteredItems = {};
     _hasBounced = false;
+    _contactCount = 0;
     TheRenderer->SetEnabled(false);
     if (IsImpactBallState) ActivateImpactBall(false);
     TheState = State::Ready;

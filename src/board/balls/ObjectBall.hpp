@@ -69,6 +69,7 @@ private:
     static constexpr std::size_t kCastHitCount = 16;
     /// A ball is smaller than a cell, so it overlaps four items at most.
     static constexpr std::size_t kOverlappedItemCount = 4;
+    static constexpr int kSteeredContactCount = 500;
 
     struct BTShootingParam {
         int LastEnterShootingFrameCount = 0;
@@ -87,6 +88,8 @@ private:
     void Bounce(float restOfStep);
     void FlyOn(float restOfStep);
     float DistanceToContact() const;
+    /// Fans and straying can steer a ball round one loop for ever, so both let go of it after very many contacts.
+    bool IsSteerable() const { return _contactCount < kSteeredContactCount; }
 
     std::span<const CastHit> Cast();
     bool IsBehind(const CastHit& hit, bool needStuckCalc) const;
@@ -108,6 +111,7 @@ private:
     Vec2 _lastHitNormal{0, 0};
     /// Whether the contact just handled was a bounce.
     bool _hasBounced = false;
+    int _contactCount = 0;
     /// The items that it entered last, the latest first.
     std::array<Handle<Collider>, kOverlappedItemCount> _enteredItems;
     std::array<CastHit, kCastHitCount> _castHitCache;

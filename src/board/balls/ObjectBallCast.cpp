@@ -62,7 +62,7 @@ void ObjectBall::HeadFor(const CastHit& hit) {
     MoveTargetPoint = hit.Centroid;
     RotateVelocity = hit.Normal.x > 0 ? -Constant::ReflectRotateVelocity : Constant::ReflectRotateVelocity;
 
-    const bool strays = TheBallData.TheBallReflectType == data::BallReflectType::Random &&
+    const bool strays = TheBallData.TheBallReflectType == data::BallReflectType::Random && IsSteerable() &&
                         hit.TheCollider->Object().Layer != Constant::LayerSideUpBound;
     if (strays) {
         const float angle = GameManager::Instance().TheWorld.TheBTBallShootingParam.ReflectRandomAngle;

@@ -46,6 +46,7 @@ float ObjectBall::DistanceToContact() const {
 
 void ObjectBall::OnContact(float restOfStep) {
     _hasBounced = false;
+    ++_contactCount;
     // What it was heading for may have been destroyed or collected since the cast.
     if (!_lastHitCollider || !_lastHitCollider->IsLive()) return FlyOn(restOfStep);
 
@@ -72,7 +73,7 @@ void ObjectBall::OnBrickContact(ObjectBrick& brick, float restOfStep) {
     std::move_backward(_enteredItems.begin(), _enteredItems.end() - 1, _enteredItems.end());
     _enteredItems.front() = _lastHitCollider;
     if (reflectType == ReflectType::Warp && OnEnterWarpItem()) return;
-    if (reflectType == ReflectType::Fan) {
+    if (reflectType == ReflectType::Fan && IsSteerable()) {
         constexpr float kSpread = Constant::BrickFanUpAngleRange;
         Direction = Rotate(kUp, framework::Selector::RandomRange(-kSpread, kSpread));
         return CastBricks(false);
