@@ -49,7 +49,7 @@ void BuildCoinCounter(SceneObject& parent, BoardScene& scene) {
 }
 
 void BuildFirstStageHint(SceneObject& parent, BoardScene& scene) {
-    SceneObject& hint = parent.AddChild("Stage1HelpText").SetLocalPosition({0, -1.2f});
+    SceneObject& hint = parent.AddChild("Stage1HelpText").SetLocalPosition({0, 0.7f});
     hint.SetActive(false);
     SceneObject& card = hint.AddChild("Card");
     AddSprite(card, "ui/round_24", kMarkerSort, Color::Hex(0x2A3136, 0.94f)).Size = Vec2(5.6f, 1.1f);
