@@ -4,6 +4,7 @@
 
 #include "data/Constant.hpp"
 #include "engine/scene/Time.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "framework/components/UIClickSoundController.hpp"
 
 namespace orvalin::screens::kit {
@@ -80,6 +81,18 @@ Toggle& AddCheckBox(SceneObject& parent, std::string name, const Place& place) {
         tick->SetLocalScale(on);
     });
     return toggle;
+}
+
+Tab AddTab(SceneObject& parent, std::string name, std::string key, std::string_view sprite, const Place& place) {
+    Toggle& toggle = AddBareToggle(parent, std::move(name), place);
+    SceneObject& plate = AddBox(FaceOf(toggle), "Plate", Fill(), kRaised).Object();
+    AddImage(plate, "Sheen", "ui/sheen_16", Fill());
+    const Handle<CanvasGroup> fade = plate.Add<CanvasGroup>();
+    toggle.Object().Add<ToggleLook>(toggle, [fade](float on) { fade->Alpha = on; });
+
+    Label& text = AddAmount(FaceOf(toggle), "TheText", sprite, {}, Fill(10, 4, 10, 4));
+    text.Object().Add<framework::LocalizeTMText>(std::move(key));
+    return {toggle, text};
 }
 
 }  // namespace orvalin::screens::kit

@@ -28,4 +28,12 @@ IconSwitch AddIconSwitch(SceneObject& parent, std::string name, std::string_view
 /// A box at the left of the place that shows a tick while it is on. The rest of the face is free for a label.
 Toggle& AddCheckBox(SceneObject& parent, std::string name, const Place& place);
 
+struct Tab {
+    Toggle& Control;
+    Label& Text;
+};
+
+/// A picture and words that stand on a raised plate while it is on. Its owner colours the words.
+Tab AddTab(SceneObject& parent, std::string name, std::string key, std::string_view sprite, const Place& place);
+
 }  // namespace orvalin::screens::kit

@@ -14,7 +14,7 @@ struct BundleSlots {
     std::vector<Handle<Image>> RewardIconImage;
     std::vector<Handle<Label>> RewardText;
 
-    /// The gold as a coin and its amount, and a row of square tiles that are as tall as their place.
+    /// The gold as a coin and its amount, and a row of tiles for the items.
     static BundleSlots Build(SceneObject& parent, const kit::Place& gold, const kit::Place& items, Color tileColor);
 
     /// Hides the slots that the bundle leaves empty.

@@ -1,5 +1,7 @@
 #include "screens/shop/PurchasePopup.hpp"
 
+#include "data/save/UserData.hpp"
+#include "services/purchases/Checkout.hpp"
 #include "services/purchases/IAPListenerManager.hpp"
 
 namespace orvalin::screens {
@@ -20,6 +22,12 @@ bool PurchasePopup::Close() {
     UIPopupPanel::Close();
     IAPListenerManager::Instance().OnPurchaseSuccess = nullptr;
     return true;
+}
+
+void PurchasePopup::BuyOnce(const std::string& productID, std::string_view boughtFlag, void (*refreshMenu)()) {
+    if (!services::Checkout::IsStoreReady()) return;
+    if (data::UserData::Instance().LogValue(boughtFlag) != 0) return refreshMenu();
+    services::Checkout::StartPurchase(productID);
 }
 
 }  // namespace orvalin::screens

@@ -18,6 +18,11 @@ public:
     /// Answers whether it has granted the record; one that it leaves is queued. A purchase that was deferred may
     /// bring it any product at all.
     virtual bool OnPurchaseSuccess(const data::PaymentData& aPaymentData) = 0;
+
+protected:
+    /// Starts the purchase of a product that is bought only once. If its Log item says that it has been, the menu is
+    /// refreshed instead.
+    static void BuyOnce(const std::string& productID, std::string_view boughtFlag, void (*refreshMenu)());
 };
 
 }  // namespace orvalin::screens

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/save/PaymentData.hpp"
 #include "engine/ui/Button.hpp"
 #include "framework/windows/UIPopupPanel.hpp"
 #include "screens/shop/BundleSlots.hpp"
@@ -29,6 +30,8 @@ public:
 
 private:
     void DropUnknownProducts();
+    void Show(const data::PaymentData& record) const;
+    void MakeRoomForItems(bool hasItems) const;
 };
 
 }  // namespace orvalin::screens

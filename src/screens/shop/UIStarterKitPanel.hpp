@@ -22,9 +22,6 @@ public:
     void OnCreate() override;
     void Open() override;
     bool OnPurchaseSuccess(const data::PaymentData& aPaymentData) override;
-
-private:
-    void OnClickBuyBtn();
 };
 
 }  // namespace orvalin::screens

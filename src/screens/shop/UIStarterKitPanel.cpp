@@ -1,0 +1,45 @@
+#include "screens/shop/UIStarterKitPanel.hpp"
+
+#include "data/save/UserData.hpp"
+#include "screens/ShowPopup.hpp"
+#include "screens/menu/UIMainMenuPanel.hpp"
+#include "screens/shop/Products.hpp"
+#include "screens/shop/RewardItem.hpp"
+#include "screens/shop/UIShopPopupPanel.hpp"
+#include "services/purchases/Checkout.hpp"
+#include "services/purchases/IAPListenerManager.hpp"
+
+namespace orvalin::screens {
+namespace {
+
+constexpr std::string_view kBoughtFlag = Constant::InventoryItemLogID_HaveStarterKit;
+
+void RefreshMenu() {
+    Scene().TheUIMainMenuPanel->RefreshShowHideStarterKit();
+}
+
+}  // namespace
+
+void UIStarterKitPanel::OnCreate() {
+    BuyBtn->OnClick.Set([] { BuyOnce(kShopID, kBoughtFlag, RefreshMenu); });
+    PurchasePopup::OnCreate();
+}
+
+void UIStarterKitPanel::Open() {
+    PurchasePopup::Open();
+    PriceText->SetText(services::Checkout::PriceText(kShopID));
+    const data::RewardBundle& contents = ContentsOf(Market().At(kShopID));
+    Contents.Show(contents);
+    GoldQuantityTextLoc->ForceKeyChangeWithFormat("COMMON_41", GoldOf(contents));
+}
+
+bool UIStarterKitPanel::OnPurchaseSuccess(const data::PaymentData& aPaymentData) {
+    if (aPaymentData.product_dataid != kShopID) return false;
+    data::UserData::Instance().SetLogValue(kBoughtFlag, 1);
+    services::IAPListenerManager::InvokeOnSceneReady(RefreshMenu);
+    if (!Object().IsActiveInHierarchy()) return false;
+    UIShopPopupPanel::DoPayment(kShopID, aPaymentData.boostBonusInt);
+    return Close();
+}
+
+}  // namespace orvalin::screens
