@@ -18,6 +18,11 @@
 #include "screens/results/UIGameInfinityResultPanel.hpp"
 #include "screens/results/UIGameResultFailurePanel.hpp"
 #include "screens/results/UIGameResultSuccessPanel.hpp"
+#include "screens/shop/UIRemoveADPanel.hpp"
+#include "screens/shop/UIRestorePurchasePanel.hpp"
+#include "screens/shop/UIShopPopupPanel.hpp"
+#include "screens/shop/UIStarterKitPanel.hpp"
+#include "screens/shop/UISubscriptionVIPPanel.hpp"
 #include "shell/ApplicationManager.hpp"
 #include "shell/SceneInstanceManager.hpp"
 
@@ -91,6 +96,11 @@ void AddScreens(SceneObject& root, SceneInstanceManager& scene) {
     scene.TheUIGameInfinityResultPanel = UIGameInfinityResultPanel::Build(*scene.PopupRootRTTrans);
 
     // The shop and the offers
+    scene.TheUIShopPopupPanel = UIShopPopupPanel::Build(*scene.PopupRootRTTrans);
+    scene.TheUIRemoveADPanel = UIRemoveADPanel::Build(*scene.PopupRootRTTrans);
+    scene.TheUIStarterKitPanel = UIStarterKitPanel::Build(*scene.PopupRootRTTrans);
+    scene.TheUISubscriptionVIPPanel = UISubscriptionVIPPanel::Build(*scene.PopupRootRTTrans);
+    scene.TheUIRestorePurchasePanel = UIRestorePurchasePanel::Build(*scene.PopupRootRTTrans);
 
     // Rewards
 

@@ -7,6 +7,8 @@
 #include "screens/results/UIGameInfinityResultPanel.hpp"
 #include "screens/results/UIGameResultFailurePanel.hpp"
 #include "screens/results/UIGameResultSuccessPanel.hpp"
+#include "screens/shop/UIRestorePurchasePanel.hpp"
+#include "screens/shop/UISubscriptionVIPPanel.hpp"
 #include "shell/Screens.hpp"
 
 namespace orvalin::screens {
@@ -17,9 +19,9 @@ class ScreensForShell final : public shell::Screens {
         switch (popup) {
             case Popup::DailyReward: return;
 
-            case Popup::SubscriptionVIP: return;
+            case Popup::SubscriptionVIP: return ShowPopup(Scene().TheUISubscriptionVIPPanel);
 
-            case Popup::RestorePurchase: return;
+            case Popup::RestorePurchase: return ShowPopup(Scene().TheUIRestorePurchasePanel);
 
             case Popup::Exit: return;
 

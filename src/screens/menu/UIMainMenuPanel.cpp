@@ -7,7 +7,7 @@
 #include "screens/ShowPopup.hpp"
 #include "screens/kit/Sortings.hpp"
 #include "screens/menu/UIStageSelectCellViewItemPanel.hpp"
-// PENDING #include "screens/shop/UIShopPopupPanel.hpp"
+#include "screens/shop/UIShopPopupPanel.hpp"
 #include "services/ads/AdsManager.hpp"
 #include "services/banners/BannerManager.hpp"
 #include "services/banners/BrivaneManager.hpp"
@@ -107,7 +107,7 @@ void UIMainMenuPanel::UpdateSkin() {
 void UIMainMenuPanel::ForceSetupFromRemoveADItem() {
     const UserData& user = UserData::Instance();
     RemoveADBtn->Object().SetActive(!user.IsRemoveAD());
-    // PENDING Scene().TheUIShopPopupPanel->ShowRemoveAdsEntry(user.LogValue("RemoveADS" constant) != 1);
+    Scene().TheUIShopPopupPanel->ShowRemoveAdsEntry(user.LogValue(Constant::InventoryItemLogID_RemoveADS) != 1);
     Setup();
 }
 

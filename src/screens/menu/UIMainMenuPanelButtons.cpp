@@ -9,10 +9,10 @@
 // PENDING #include "screens/rewards/UIRewardGetPanel.hpp"
 // PENDING #include "screens/rewards/UISequentialRewardPanel.hpp"
 // PENDING #include "screens/settings/UISettingPanel.hpp"
-// PENDING #include "screens/shop/UIRemoveADPanel.hpp"
-// PENDING #include "screens/shop/UIShopPopupPanel.hpp"
-// PENDING #include "screens/shop/UIStarterKitPanel.hpp"
-// PENDING #include "screens/shop/UISubscriptionVIPPanel.hpp"
+#include "screens/shop/UIRemoveADPanel.hpp"
+#include "screens/shop/UIShopPopupPanel.hpp"
+#include "screens/shop/UIStarterKitPanel.hpp"
+#include "screens/shop/UISubscriptionVIPPanel.hpp"
 #include "services/ads/RewardedVideo.hpp"
 #include "shell/ApplicationManager.hpp"
 #include "shell/SceneStateManager.hpp"
@@ -27,11 +27,11 @@ void UIMainMenuPanel::OnClickShopBtn() {
     // PENDING     Scene().TheUIParadeRewardPanel->Close();
     // PENDING }
 
-    // PENDING ShowPopup(Scene().TheUIShopPopupPanel, UIShopPopupPanel::TabType::Gold);
+    ShowPopup(Scene().TheUIShopPopupPanel, UIShopPopupPanel::TabType::Gold);
 }
 
 void UIMainMenuPanel::OnClickBallShopBtn() {
-    // PENDING ShowPopup(Scene().TheUIShopPopupPanel, UIShopPopupPanel::TabType::Ball);
+    ShowPopup(Scene().TheUIShopPopupPanel, UIShopPopupPanel::TabType::Ball);
 }
 
 void UIMainMenuPanel::OnClickSettingBtn() {
@@ -47,15 +47,15 @@ void UIMainMenuPanel::OnClickParadeRewardBtn() {
 }
 
 void UIMainMenuPanel::OnClickRemoveADBtn() {
-    // PENDING ShowPopup(Scene().TheUIRemoveADPanel);
+    ShowPopup(Scene().TheUIRemoveADPanel);
 }
 
 void UIMainMenuPanel::OnClickStarterKitBtn() {
-    // PENDING ShowPopup(Scene().TheUIStarterKitPanel);
+    ShowPopup(Scene().TheUIStarterKitPanel);
 }
 
 void UIMainMenuPanel::OnClickSubscriptionBtn() {
-    // PENDING ShowPopup(Scene().TheUISubscriptionVIPPanel);
+    ShowPopup(Scene().TheUISubscriptionVIPPanel);
 }
 
 void UIMainMenuPanel::OnClickMoregameBtn() {

@@ -1,5 +1,7 @@
 #include "screens/shop/BundleSlots.hpp"
 
+#include <fmt/core.h>
+
 #include "data/tables/DataManager.hpp"
 #include "screens/shop/RewardItem.hpp"
 

@@ -105,7 +105,8 @@ void FillPackagePage(UIShopPopupPanel& shop, SceneObject& page) {
         AddGround(entry, accent);
         SceneObject& stage = AddNode(entry, "Stage", Left(122, 0, 230, 230));
         AddRays(stage, Fill(), accent);
-        SceneObject& picture = AddImage(stage, "IconImage", PictureOf(Market().PackageTypeArray.at(i)), Fill(22)).Object();
+        SceneObject& picture =
+            AddImage(stage, "IconImage", PictureOf(Market().PackageTypeArray.at(i)), Fill(22)).Object();
         AddLoop(picture, Bob(6, 2.2f + 0.3f * static_cast<float>(i)));
 
         const LabelledButton buy = AddPriceButton(entry, "BuyBtn", BottomRight(200, 50, 360, 72));

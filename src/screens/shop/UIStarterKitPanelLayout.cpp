@@ -13,7 +13,8 @@ UIStarterKitPanel& UIStarterKitPanel::Build(SceneObject& parent) {
         AddPopup<UIStarterKitPanel>(parent, "UIStarterKitPanel", {OfferCard::kWidth, 840}, "OFFER_STARTER_TITLE");
     OfferCard::AddShowpiece(card, PictureOf(product), 234, 224, kGold);
     offer.CloseBtn = AddCloseButton(card);
-    Label& bonus = AddBadge(card, "BonusText", fmt::format("+{0}%", product.BonusIntValue), Top(166, 176, 136, 52), kPink);
+    Label& bonus =
+        AddBadge(card, "BonusText", fmt::format("+{0}%", product.BonusIntValue), Top(166, 176, 136, 52), kPink);
     bonus.Object().Parent()->SetLocalRotation(-8);
 
     offer.Contents = BundleSlots::Build(card, Top(0, 412, kInner, 64), Top(0, 530, kInner + 12, 132), kBackground);

@@ -127,6 +127,8 @@ bool IAPListenerManager::HandleOrder(const Order& order, bool isNewPurchase) {
 
     if (product.Kind == ProductKind::Subscription) {
         HandleSubscription(*order.Info, product);
+        // A running plan comes back at every start, and a popup that is open by then must not pay for it again.
+        if (order.IsUnfinished) DoHandlePayment(*order.Info, product);
         return true;
     }
     if (product.Kind == ProductKind::NonConsumable) {
@@ -150,7 +152,6 @@ void IAPListenerManager::HandleSubscription(const OrderInfo& info, const StorePr
         Log::Warning("[IAPListenerManager].HandleSubscription: SubscriptionInfo 파싱 실패 = {}", product.ID);
     }
     if (!SubscriptionDict.empty()) NotifySubscriptionUpdated();
-    DoHandlePayment(info, product);
 }
 
 void IAPListenerManager::HandleNonConsumable(const OrderInfo& info, const StoreProduct& product, bool wasInterrupted) {
@@ -180,8 +181,8 @@ void IAPListenerManager::DoHandlePayment(const OrderInfo& info, const StoreProdu
     } catch (const std::exception& failure) {
         Log::Error("[IAPListenerManager].DoHandlePayment= {}", failure.what());
     }
-    if (product.Kind == ProductKind::Subscription) return;
     if (isGranted) return GrantedOrders::Mark(info.TransactionID);
+    if (product.Kind == ProductKind::Subscription) return;
 
     Undelivered().push_back(std::move(record));
     UserData::Instance().DirtyLocalOnlyData();
