@@ -1,0 +1,43 @@
+#include "bot/Player.hpp"
+
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
+#include "bot/Forecast.hpp"
+#include "data/Constant.hpp"
+
+namespace orvalin::bot {
+namespace {
+
+// Angles are in degrees from straight up.
+constexpr double kWidestAim = 90 - Constant::ShootingMinAngle;
+/// A person sees the guide only as far as the first wall, so the bot is held to a few options and a small tremor.
+constexpr int kOptions = 12;
+constexpr double kTremor = 1;
+
+Vec2 DirectionOf(double angle) {
+    return {std::sin(glm::radians(angle)), std::cos(glm::radians(angle))};
+}
+
+double ChooseAngle(content::Dice& dice) {
+    constexpr double kReach = kWidestAim - kTremor;
+    double bestAngle = 0;
+    double bestWorth = -1;
+    for (int option = 0; option < kOptions; ++option) {
+        const double angle = -kReach + 2 * kReach * (option + dice.Real(0, 1)) / kOptions;
+        // Among shots that achieve nothing, a steep one is over soonest.
+        const double worth = ForecastVolley(DirectionOf(angle)) - std::abs(angle) * 1e-9;
+        if (worth <= bestWorth) continue;
+        bestWorth = worth;
+        bestAngle = angle;
+    }
+    return bestAngle + dice.Real(-kTremor, kTremor);
+}
+
+}  // namespace
+
+Vec2 Aim(Player player, content::Dice& dice) {
+    return DirectionOf(player == Player::Careful ? ChooseAngle(dice) : dice.Real(-kWidestAim, kWidestAim));
+}
+
+}  // namespace orvalin::bot
