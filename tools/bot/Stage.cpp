@@ -13,7 +13,7 @@ namespace {
 template <typename Record>
 Record Read(const std::filesystem::path& file) {
     const std::string bytes = content::ReadText(file);
-    return data::LZ4Envelope::Decode<Record>(data::ByteBuffer(bytes.begin(), bytes.end())).value();
+    return data::LZ4Envelope::Decode<Record>(Bytes(bytes.begin(), bytes.end())).value();
 }
 
 }  // namespace
