@@ -4,9 +4,11 @@
 #include <array>
 #include <glm/geometric.hpp>
 
+#include "board/BoardMotion.hpp"
 #include "board/bricks/BrickKinds.hpp"
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/game/GameManager.hpp"
+#include "board/world/CellArea.hpp"
 #include "engine/physics/CircleCast.hpp"
 
 namespace orvalin::bot {
@@ -20,11 +22,11 @@ constexpr int kContacts = 24;
 constexpr int kLooks = 4;
 
 // Worths, in hits on a brick of the same row.
-constexpr double kItemWorth = 3;
+/// For each ball that reaches a fan, a warp or thunder, whose outcome cannot be foreseen.
+constexpr double kGambleWorth = 3;
 constexpr double kExtraBallWorth = 15;
 /// For each ball of the volley.
 constexpr double kBreakWorth = 0.15;
-constexpr double kBombWorth = 2;
 
 /// Grows steeply as the brick nears the bottom.
 double Urgency(const ObjectBrick& brick) {
@@ -32,9 +34,20 @@ double Urgency(const ObjectBrick& brick) {
     return 1 / (row * row + 0.1);
 }
 
-bool IsBomb(const ObjectBrick& brick) {
-    const int action = brick.TheBlockData.ActionTypeInt;
-    return action >= Constant::BrickActionTypeBomb && action <= Constant::BrickActionTypeXBomb;
+bool IsGamble(const ObjectBrick& brick) {
+    const int item = brick.TheBlockData.ItemTypeInt;
+    return item == Constant::BrickItemTypeFan || item == Constant::BrickItemTypeWarpEnter ||
+           item == Constant::BrickItemTypeThunder;
+}
+
+/// Visits the bricks that a laser or a bomb of this shape would harm.
+template <typename Visit>
+void ForEachVictim(const ObjectBrick& source, std::optional<board::AreaShape> shape, Visit visit) {
+    if (!shape) return;
+    for (const data::GridCoordinate cell : board::CellArea(*shape, source.Cell(), Constant::GameGridScreenYCount)) {
+        const ObjectBrick* brick = GameManager::Instance().TheWorld.BrickAt(cell);
+        if (brick && !brick->IsItem() && !brick->IsInvulnerable()) visit(*brick);
+    }
 }
 
 /// A brick that the imagined volley has met.
@@ -58,9 +71,13 @@ public:
     }
 
 private:
-    Target& TargetOf(const ObjectBrick& brick) {
+    /// Counts a hit by each ball, unless the brick is thought to be gone.
+    bool Hit(const ObjectBrick& brick) {
         const auto known = std::ranges::find(_targets, &brick, &Target::Brick);
-        return known != _targets.end() ? *known : _targets.emplace_back(Target{&brick, brick.HealthPoint});
+        Target& target = known != _targets.end() ? *known : _targets.emplace_back(Target{&brick, brick.HealthPoint});
+        if (target.HitPoints <= 0) return false;
+        if (!brick.IsInvulnerable()) ++target.HitsPerBall;
+        return true;
     }
 
     void FollowBall(Vec2 direction) {
@@ -78,9 +95,8 @@ private:
             const SceneObject& object = hit.TheCollider->Object();
             if (object.Layer == Constant::LayerReturnBound) return false;
             if (const auto* brick = object.Get<ObjectBrick>()) {
-                Target& target = TargetOf(*brick);
-                if (target.HitPoints <= 0) continue;
-                if (!brick->IsInvulnerable()) ++target.HitsPerBall;
+                if (!Hit(*brick)) continue;
+                ForEachVictim(*brick, board::LaserShapeOf(brick->TheBlockData), [&](const ObjectBrick& victim) { Hit(victim); });
                 if (brick->TheBlockData.ItemTypeInt == Constant::BrickItemTypeFan) return false;
                 if (const auto exit = ExitOf(*brick)) {
                     position = exit->Object().Position();
@@ -118,17 +134,16 @@ private:
             target.HitPoints = 0;
             return kExtraBallWorth * extraBalls * Urgency(brick);
         }
-        if (brick.IsItem()) return IsWeapon(brick) ? kItemWorth * hits * Urgency(brick) : 0;
+        if (brick.IsItem()) return IsGamble(brick) ? kGambleWorth * hits * Urgency(brick) : 0;
 
         const int damage = std::min(hits, target.HitPoints);
         target.HitPoints -= damage;
-        const double reward = target.HitPoints > 0 ? 0 : IsBomb(brick) ? kBombWorth : kBreakWorth;
-        return (damage + reward * _game.BallCount) * Urgency(brick);
-    }
+        if (target.HitPoints > 0) return damage * Urgency(brick);
 
-    static bool IsWeapon(const ObjectBrick& item) {
-        const int kind = item.TheBlockData.ItemTypeInt;
-        return kind <= Constant::BrickItemTypeThunder && kind != Constant::BrickItemTypeWarpExit;
+        double worth = (damage + kBreakWorth * _game.BallCount) * Urgency(brick);
+        ForEachVictim(brick, board::BombShapeOf(brick.TheBlockData),
+                      [&](const ObjectBrick& victim) { worth += victim.HealthPoint * Urgency(victim); });
+        return worth;
     }
 
     static constexpr float kFar = 20;
@@ -140,8 +155,8 @@ private:
 
 }  // namespace
 
-double ForecastVolley(Vec2 direction) {
-    return Forecast().Run(direction);
+double ForecastVolley(float degrees) {
+    return Forecast().Run(Rotate(board::kUp, -degrees));
 }
 
 }  // namespace orvalin::bot

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/core/Math.hpp"
-
 namespace orvalin::bot {
 
-/// What a volley in this direction looks worth on the ready board. It follows a few balls by eye, as a player would,
+/// What a volley this far from vertical looks worth on the ready board. It follows a few balls by eye, as a player would,
 /// and values most the damage to the bricks that are about to end the game.
-double ForecastVolley(Vec2 direction);
+double ForecastVolley(float degrees);
 
 }  // namespace orvalin::bot

@@ -1,7 +1,6 @@
 #include "bot/Player.hpp"
 
 #include <cmath>
-#include <glm/trigonometric.hpp>
 
 #include "bot/Forecast.hpp"
 #include "data/Constant.hpp"
@@ -15,10 +14,6 @@ constexpr double kWidestAim = 90 - Constant::ShootingMinAngle;
 constexpr int kOptions = 12;
 constexpr double kTremor = 1;
 
-Vec2 DirectionOf(double angle) {
-    return {std::sin(glm::radians(angle)), std::cos(glm::radians(angle))};
-}
-
 double ChooseAngle(content::Dice& dice) {
     constexpr double kReach = kWidestAim - kTremor;
     double bestAngle = 0;
@@ -26,7 +21,7 @@ double ChooseAngle(content::Dice& dice) {
     for (int option = 0; option < kOptions; ++option) {
         const double angle = -kReach + 2 * kReach * (option + dice.Real(0, 1)) / kOptions;
         // Among shots that achieve nothing, a steep one is over soonest.
-        const double worth = ForecastVolley(DirectionOf(angle)) - std::abs(angle) * 1e-9;
+        const double worth = ForecastVolley(static_cast<float>(angle)) - std::abs(angle) * 1e-9;
         if (worth <= bestWorth) continue;
         bestWorth = worth;
         bestAngle = angle;
@@ -36,8 +31,8 @@ double ChooseAngle(content::Dice& dice) {
 
 }  // namespace
 
-Vec2 Aim(Player player, content::Dice& dice) {
-    return DirectionOf(player == Player::Careful ? ChooseAngle(dice) : dice.Real(-kWidestAim, kWidestAim));
+float Aim(Player player, content::Dice& dice) {
+    return static_cast<float>(player == Player::Careful ? ChooseAngle(dice) : dice.Real(-kWidestAim, kWidestAim));
 }
 
 }  // namespace orvalin::bot

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/maps/Dice.hpp"
-#include "engine/core/Math.hpp"
 
 namespace orvalin::bot {
 
@@ -12,7 +11,7 @@ enum class Player {
     Random,
 };
 
-/// The direction of the player's next volley on the ready board.
-Vec2 Aim(Player player, content::Dice& dice);
+/// The player's next shot on the ready board, in degrees from vertical.
+float Aim(Player player, content::Dice& dice);
 
 }  // namespace orvalin::bot

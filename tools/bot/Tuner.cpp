@@ -13,10 +13,11 @@ namespace {
 using content::Cell;
 using content::Map;
 
-constexpr int kSearchGames = 14;
+constexpr int kSearchGames = 24;
 /// The search plays other games than the proof, so that the proof is not flattered.
 constexpr int kFirstSearchGame = 1000;
-constexpr int kNewcomerGames = 100;
+constexpr int kNewcomerGames = 200;
+constexpr int kNewcomerWins = 195;
 /// A stage that proves harder than meant is eased by this factor and proved again.
 constexpr double kEasing = 0.88;
 constexpr int kMostEasings = 20;
@@ -73,7 +74,7 @@ private:
 
     bool IsWonByAnyAim(const Map& map) const {
         const Setup random{_careful.Resources, Player::Random, _careful.Seed};
-        return RunTrial(ToStage(map), random, kNewcomerGames).Wins() == kNewcomerGames;
+        return RunTrial(ToStage(map), random, kNewcomerGames).Wins() >= kNewcomerWins;
     }
 
     double FindLimit(const Map& map) const {

@@ -23,7 +23,7 @@ struct Options {
     Setup TheSetup{.Resources = ORVALIN_RESOURCES};
     std::filesystem::path Assets = ORVALIN_ASSETS;
     std::string Stages;
-    int Plays = 12;
+    int Plays = 32;
     int Threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     bool IsRandom = false;
     bool IsGroupB = false;
