@@ -35,7 +35,8 @@ TEST(Sample, AnyAimWinsTheFirstFiveStages) {
 
 TEST(Sample, RandomAimLosesMostLateStages) {
     int wins = 0;
-    for (int number = 105; number <= 500; number += 43) wins += PlayStage(StageNumbered(number), kRandom, 0).Won ? 1 : 0;
+    for (int number = 105; number <= 500; number += 43)
+        wins += PlayStage(StageNumbered(number), kRandom, 0).Won ? 1 : 0;
     EXPECT_LE(wins, 3);
 }
 

@@ -20,7 +20,8 @@ TunedStage Tune(const std::string& rows, int number) {
 TEST(Tuning, TheSearchFindsALimitFarFromItsFirstGuessDespiteAFluke) {
     for (const double limit : {0.1, 0.7, 6.0}) {
         LimitSearch search;
-        for (int game = 0; game < 14; ++game) search.Record(search.Estimate(), (search.Estimate() < limit) != (game == 8));
+        for (int game = 0; game < 14; ++game)
+            search.Record(search.Estimate(), (search.Estimate() < limit) != (game == 8));
         EXPECT_NEAR(search.Estimate() / limit, 1, 0.15) << limit;
     }
 }

@@ -1,8 +1,9 @@
 #include "bot/Forecast.hpp"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <array>
-#include <glm/geometric.hpp>
 
 #include "board/BoardMotion.hpp"
 #include "board/bricks/BrickKinds.hpp"
@@ -96,7 +97,8 @@ private:
             if (object.Layer == Constant::LayerReturnBound) return false;
             if (const auto* brick = object.Get<ObjectBrick>()) {
                 if (!Hit(*brick)) continue;
-                ForEachVictim(*brick, board::LaserShapeOf(brick->TheBlockData), [&](const ObjectBrick& victim) { Hit(victim); });
+                ForEachVictim(*brick, board::LaserShapeOf(brick->TheBlockData),
+                              [&](const ObjectBrick& victim) { Hit(victim); });
                 if (brick->TheBlockData.ItemTypeInt == Constant::BrickItemTypeFan) return false;
                 if (const auto exit = ExitOf(*brick)) {
                     position = exit->Object().Position();

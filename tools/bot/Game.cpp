@@ -31,11 +31,13 @@ GameResult PlayGame(const Setup& setup, int stageNumber, int play, int mostTurns
         if (level == Log::Level::Error && fault.empty()) fault = line;
     });
     content::Dice dice({setup.Seed, static_cast<std::uint32_t>(stageNumber), static_cast<std::uint32_t>(play)});
-    HeadlessBoard board({.Seed = static_cast<std::uint32_t>(dice.Between(1, 1 << 30)), .ResourceFolder = setup.Resources});
+    HeadlessBoard board(
+        {.Seed = static_cast<std::uint32_t>(dice.Between(1, 1 << 30)), .ResourceFolder = setup.Resources});
     SilenceSounds();
     const auto require = [&](bool holds, std::string_view otherwise) {
         if (holds && fault.empty()) return;
-        throw std::runtime_error(fmt::format("stage {}, play {}: {}", stageNumber, play, fault.empty() ? otherwise : fault));
+        throw std::runtime_error(
+            fmt::format("stage {}, play {}: {}", stageNumber, play, fault.empty() ? otherwise : fault));
     };
 
     require(start(board), "the game does not start");

@@ -1,10 +1,10 @@
 #include "bot/Plot.hpp"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "bot/Pressure.hpp"
@@ -41,7 +41,8 @@ Series Smoothed(const Series& series) {
         const int reach = std::min(kSmoothing, stage - 1);
         double sum = 0;
         int count = 0;
-        for (auto near = series.lower_bound(stage - reach); near != series.upper_bound(stage + reach); ++near, ++count) {
+        for (auto near = series.lower_bound(stage - reach); near != series.upper_bound(stage + reach);
+             ++near, ++count) {
             sum += near->second;
         }
         means[stage] = sum / count;
@@ -58,11 +59,13 @@ struct Panel {
     double Y(double value) const { return 35 + Index * kPanelPitch + kPanelHeight * (1 - value / Most); }
 
     std::string Axes(std::string_view title) const {
-        std::string svg = fmt::format(R"(<text x="{}" y="{}" fill="#F4F7F8" font-size="15">{}</text>)", kLeft, Y(Most) - 12, title);
+        std::string svg =
+            fmt::format(R"(<text x="{}" y="{}" fill="#F4F7F8" font-size="15">{}</text>)", kLeft, Y(Most) - 12, title);
         for (int line = 0; line <= kGridLines; ++line) {
             const double value = Most * line / kGridLines;
-            svg += fmt::format(R"(<path d="M{} {}h{}" stroke="#364047"/><text x="{}" y="{}" text-anchor="end">{}</text>)",
-                               kLeft, Y(value), kWidth, kLeft - 8, Y(value) + 4, value);
+            svg +=
+                fmt::format(R"(<path d="M{} {}h{}" stroke="#364047"/><text x="{}" y="{}" text-anchor="end">{}</text>)",
+                            kLeft, Y(value), kWidth, kLeft - 8, Y(value) + 4, value);
         }
         for (int stage = kStagesPerTick; stage <= LastStage; stage += kStagesPerTick) {
             svg += fmt::format(R"(<text x="{:.1f}" y="{}" text-anchor="middle">{}</text>)", X(stage), Y(0) + 18, stage);
@@ -79,7 +82,9 @@ struct Panel {
     std::string Dots(const Series& series, std::string_view color) const {
         std::string path;
         for (const auto& [stage, value] : series) path += fmt::format("M{:.1f} {:.1f}h0", X(stage), Y(value));
-        return fmt::format("<path d=\"{}\" stroke=\"{}\" stroke-width=\"3\" stroke-linecap=\"round\" opacity=\".4\"/>\n", path, color) +
+        return fmt::format(
+                   "<path d=\"{}\" stroke=\"{}\" stroke-width=\"3\" stroke-linecap=\"round\" opacity=\".4\"/>\n", path,
+                   color) +
                Line(Smoothed(series), color);
     }
 };
@@ -87,8 +92,11 @@ struct Panel {
 }  // namespace
 
 std::string PlotDifficulty(std::string_view carefulLines, std::string_view randomLines) {
-    const auto winRate = [](const nlohmann::json& line) { return 100 * line.at("wins").get<double>() / line.at("plays").get<double>(); };
-    const Series turns = ReadSeries(carefulLines, [](const nlohmann::json& line) { return line.at("turns").get<double>(); });
+    const auto winRate = [](const nlohmann::json& line) {
+        return 100 * line.at("wins").get<double>() / line.at("plays").get<double>();
+    };
+    const Series turns =
+        ReadSeries(carefulLines, [](const nlohmann::json& line) { return line.at("turns").get<double>(); });
     Series pressure;
     for (const auto& [stage, value] : turns) {
         if (stage >= kFirstTestingStage) pressure[stage] = 100 * PressureOf(stage);
@@ -98,13 +106,17 @@ std::string PlotDifficulty(std::string_view carefulLines, std::string_view rando
     const Panel top{0, 100, last};
     const Panel middle{1, 100, last};
     const Panel bottom{2, 28, last};
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-family="sans-serif" font-size="12" fill="#93A1AA">)",
-                       kWidth + 2 * kLeft, 3 * kPanelPitch + 10) +
+    return fmt::format(
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-family="sans-serif" font-size="12" fill="#93A1AA">)",
+               kWidth + 2 * kLeft, 3 * kPanelPitch + 10) +
            R"(<rect width="100%" height="100%" fill="#1F2427"/>)" +
-           top.Axes("Hit points by stage, in % of those at which careful aim wins half its games") + top.Line(pressure, "#FFC83D") +
-           middle.Axes(R"(% of games won with <tspan fill="#35C977">careful</tspan> and with <tspan fill="#E5484D">random</tspan> aim)") +
-           middle.Dots(ReadSeries(carefulLines, winRate), "#35C977") + middle.Dots(ReadSeries(randomLines, winRate), "#E5484D") +
-           bottom.Axes("Median turns of a win") + bottom.Dots(turns, "#3FA9F5") + "</svg>\n";
+           top.Axes("Hit points by stage, in % of those at which careful aim wins half its games") +
+           top.Line(pressure, "#FFC83D") +
+           middle.Axes(
+               R"(% of games won with <tspan fill="#35C977">careful</tspan> and with <tspan fill="#E5484D">random</tspan> aim)") +
+           middle.Dots(ReadSeries(carefulLines, winRate), "#35C977") +
+           middle.Dots(ReadSeries(randomLines, winRate), "#E5484D") + bottom.Axes("Median turns of a win") +
+           bottom.Dots(turns, "#3FA9F5") + "</svg>\n";
 }
 
 }  // namespace orvalin::bot

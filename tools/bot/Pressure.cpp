@@ -21,7 +21,8 @@ double RiseAt(int stage) {
     const Point* after = std::ranges::upper_bound(kRise, stage, {}, &Point::Stage);
     const Point* before = after - 1;
     if (after == std::end(kRise)) return before->Pressure;
-    return before->Pressure + (after->Pressure - before->Pressure) * (stage - before->Stage) / (after->Stage - before->Stage);
+    return before->Pressure +
+           (after->Pressure - before->Pressure) * (stage - before->Stage) / (after->Stage - before->Stage);
 }
 
 }  // namespace

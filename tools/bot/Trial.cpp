@@ -1,8 +1,9 @@
 #include "bot/Trial.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 namespace orvalin::bot {
 namespace {
@@ -27,7 +28,8 @@ std::vector<int> Trial::WinningScores() const {
 }
 
 int Trial::WinsWithAtLeast(int score) const {
-    return static_cast<int>(std::ranges::count_if(Games, [&](const GameResult& game) { return game.Won && game.Score >= score; }));
+    return static_cast<int>(
+        std::ranges::count_if(Games, [&](const GameResult& game) { return game.Won && game.Score >= score; }));
 }
 
 int Trial::BestScore() const {
@@ -72,12 +74,9 @@ std::string DescribeStage(const Stage& stage, const Trial& trial) {
 
 std::string DescribeEndless(const Trial& trial) {
     const std::vector<int> turns = Figures(trial, &GameResult::Turns);
-    return nlohmann::ordered_json{{"plays", trial.Plays()},
-                                  {"best", trial.BestScore()},
-                                  {"turns", trial.MedianTurns()},
-                                  {"fewestTurns", turns.front()},
-                                  {"mostTurns", turns.back()},
-                                  {"longestVolley", std::lround(trial.LongestVolley())}}
+    return nlohmann::ordered_json{{"plays", trial.Plays()},       {"best", trial.BestScore()},
+                                  {"turns", trial.MedianTurns()}, {"fewestTurns", turns.front()},
+                                  {"mostTurns", turns.back()},    {"longestVolley", std::lround(trial.LongestVolley())}}
         .dump();
 }
 

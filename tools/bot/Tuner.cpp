@@ -33,7 +33,8 @@ constexpr int kScoreStep = 10;
 Map Scaled(Map map, double factor) {
     for (content::MapRow& row : map.Rows) {
         for (Cell& cell : row.Cells) {
-            if (IsObjective(cell.What)) cell.HitPoints = std::max(1, static_cast<int>(std::lround(cell.HitPoints * factor)));
+            if (IsObjective(cell.What))
+                cell.HitPoints = std::max(1, static_cast<int>(std::lround(cell.HitPoints * factor)));
         }
     }
     return map;
@@ -95,7 +96,8 @@ private:
 
         // What a volley can break grows with its balls, but extra balls and items do not, so the limit is sought anew.
         const double steps = map.Balls.First * change / kBallStep;
-        map.Balls.First = std::clamp(kBallStep * static_cast<int>(change < 1 ? steps : std::ceil(steps)), kFewestBalls, kMostBalls);
+        map.Balls.First =
+            std::clamp(kBallStep * static_cast<int>(change < 1 ? steps : std::ceil(steps)), kFewestBalls, kMostBalls);
         return FindLimit(map) * PressureOf(_number);
     }
 
@@ -106,7 +108,8 @@ private:
 
 }  // namespace
 
-TunedStage TuneStage(const Map& drawn, int number, const data::BlockDataCollection& bricks, const Setup& setup, int plays) {
+TunedStage TuneStage(const Map& drawn, int number, const data::BlockDataCollection& bricks, const Setup& setup,
+                     int plays) {
     return Tuner(number, bricks, setup).Tune(drawn, plays);
 }
 

@@ -1,7 +1,7 @@
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <atomic>
 #include <thread>
 
@@ -85,7 +85,8 @@ bool ProveEndless(const Options& options) {
 bool Run(const Options& options) {
     if (options.IsEndless) return ProveEndless(options);
     if (!options.PlotFiles.empty()) {
-        fmt::print("{}", PlotDifficulty(content::ReadText(options.PlotFiles[0]), content::ReadText(options.PlotFiles[1])));
+        fmt::print("{}",
+                   PlotDifficulty(content::ReadText(options.PlotFiles[0]), content::ReadText(options.PlotFiles[1])));
         return true;
     }
     if (!options.Tunes) return ProveStages(options);
@@ -98,23 +99,28 @@ bool Run(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Plays Orvalin's board without a window, by aiming alone, and prints a line of JSON for each stage.");
-    app.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("orvalin-bot: {}\n", error.what()); });
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("orvalin-bot: {}\n", error.what()); });
 
     CLI::Option_group* task = app.add_option_group("What to do");
     task->require_option(1);
     CLI::Option* stages = task->add_option("--stages", options.Stages, "Play these stages, such as 1-500 or 3,40-45");
     task->add_flag("--endless", options.IsEndless, "Play endless games");
-    task->add_option("--plot", options.PlotFiles, "Print an SVG plot from two files of results: careful, then random")->expected(2);
+    task->add_option("--plot", options.PlotFiles, "Print an SVG plot from two files of results: careful, then random")
+        ->expected(2);
 
     app.add_option("--seed", options.TheSetup.Seed, "The same seed plays the same games")->capture_default_str();
     app.add_option("--plays", options.Plays, "Games of each stage; more follow until one earns three stars")
-        ->check(CLI::Range(1, 1000))->capture_default_str();
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
     app.add_option("--threads", options.Threads, "By default one for each core")->check(CLI::Range(1, 1024));
     CLI::Option* random = app.add_flag("--random", options.IsRandom, "Shoot anywhere instead of aiming");
     app.add_flag("--group-b", options.IsGroupB, "Play the stages of group B")->needs(stages);
     app.add_flag("--tune", options.Tunes, "Rewrite the stages' texts with tuned hit points, balls and star scores")
-        ->needs(stages)->excludes(random);
-    app.add_option("--resources", options.TheSetup.Resources, "The packaged resources to play")->check(CLI::ExistingDirectory);
+        ->needs(stages)
+        ->excludes(random);
+    app.add_option("--resources", options.TheSetup.Resources, "The packaged resources to play")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--assets", options.Assets, "The assets to tune")->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
     if (options.IsRandom) options.TheSetup.ThePlayer = Player::Random;
