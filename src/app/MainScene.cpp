@@ -18,6 +18,10 @@
 #include "screens/results/UIGameInfinityResultPanel.hpp"
 #include "screens/results/UIGameResultFailurePanel.hpp"
 #include "screens/results/UIGameResultSuccessPanel.hpp"
+#include "screens/rewards/UIDailyRewardPanel.hpp"
+#include "screens/rewards/UIParadeRewardPanel.hpp"
+#include "screens/rewards/UIRewardGetPanel.hpp"
+#include "screens/rewards/UISequentialRewardPanel.hpp"
 #include "screens/shop/UIRemoveADPanel.hpp"
 #include "screens/shop/UIRestorePurchasePanel.hpp"
 #include "screens/shop/UIShopPopupPanel.hpp"
@@ -103,6 +107,10 @@ void AddScreens(SceneObject& root, SceneInstanceManager& scene) {
     scene.TheUIRestorePurchasePanel = UIRestorePurchasePanel::Build(*scene.PopupRootRTTrans);
 
     // Rewards
+    scene.TheUIDailyRewardPanel = UIDailyRewardPanel::Build(*scene.PopupRootRTTrans);
+    scene.TheUIRewardGetPanel = UIRewardGetPanel::Build(*scene.PopupRootRTTrans);
+    scene.TheUIParadeRewardPanel = UIParadeRewardPanel::Build(*scene.PopupRootRTTrans);
+    scene.TheUISequentialRewardPanel = UISequentialRewardPanel::Build(*scene.PopupRootRTTrans);
 
     // Settings
 

@@ -7,6 +7,7 @@
 #include "screens/results/UIGameInfinityResultPanel.hpp"
 #include "screens/results/UIGameResultFailurePanel.hpp"
 #include "screens/results/UIGameResultSuccessPanel.hpp"
+#include "screens/rewards/UIDailyRewardPanel.hpp"
 #include "screens/shop/UIRestorePurchasePanel.hpp"
 #include "screens/shop/UISubscriptionVIPPanel.hpp"
 #include "shell/Screens.hpp"
@@ -17,7 +18,7 @@ namespace {
 class ScreensForShell final : public shell::Screens {
     void Show(Popup popup) override {
         switch (popup) {
-            case Popup::DailyReward: return;
+            case Popup::DailyReward: return ShowPopup(Scene().TheUIDailyRewardPanel);
 
             case Popup::SubscriptionVIP: return ShowPopup(Scene().TheUISubscriptionVIPPanel);
 

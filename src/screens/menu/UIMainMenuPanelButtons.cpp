@@ -5,9 +5,9 @@
 #include "screens/feedback/Grants.hpp"
 #include "screens/feedback/Links.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
-// PENDING #include "screens/rewards/UIParadeRewardPanel.hpp"
-// PENDING #include "screens/rewards/UIRewardGetPanel.hpp"
-// PENDING #include "screens/rewards/UISequentialRewardPanel.hpp"
+#include "screens/rewards/UIParadeRewardPanel.hpp"
+#include "screens/rewards/UIRewardGetPanel.hpp"
+#include "screens/rewards/UISequentialRewardPanel.hpp"
 // PENDING #include "screens/settings/UISettingPanel.hpp"
 #include "screens/shop/UIRemoveADPanel.hpp"
 #include "screens/shop/UIShopPopupPanel.hpp"
@@ -21,11 +21,11 @@ namespace orvalin::screens {
 
 void UIMainMenuPanel::OnClickShopBtn() {
     // The gold counter stays within reach above the gift popups.
-    // PENDING if (IsShown(Scene().TheUISequentialRewardPanel)) {
-    // PENDING     Scene().TheUISequentialRewardPanel->Close();
-    // PENDING } else if (IsShown(Scene().TheUIParadeRewardPanel)) {
-    // PENDING     Scene().TheUIParadeRewardPanel->Close();
-    // PENDING }
+    if (IsShown(Scene().TheUISequentialRewardPanel)) {
+        Scene().TheUISequentialRewardPanel->Close();
+    } else if (IsShown(Scene().TheUIParadeRewardPanel)) {
+        Scene().TheUIParadeRewardPanel->Close();
+    }
 
     ShowPopup(Scene().TheUIShopPopupPanel, UIShopPopupPanel::TabType::Gold);
 }
@@ -39,11 +39,11 @@ void UIMainMenuPanel::OnClickSettingBtn() {
 }
 
 void UIMainMenuPanel::OnClickSequentialRewardBtn() {
-    // PENDING ShowPopup(Scene().TheUISequentialRewardPanel);
+    ShowPopup(Scene().TheUISequentialRewardPanel);
 }
 
 void UIMainMenuPanel::OnClickParadeRewardBtn() {
-    // PENDING ShowPopup(Scene().TheUIParadeRewardPanel);
+    ShowPopup(Scene().TheUIParadeRewardPanel);
 }
 
 void UIMainMenuPanel::OnClickRemoveADBtn() {
@@ -63,9 +63,8 @@ void UIMainMenuPanel::OnClickMoregameBtn() {
 }
 
 void UIMainMenuPanel::OnClickCurrencyStarRewardBtn() {
-    // PENDING const data::GameSettingData& settings =
-    // data::DataManager::Instance().RawGameSettingDataCollection.DataSingle; PENDING
-    // ShowPopup(Scene().TheUIRewardGetPanel, settings.MainReward_StarRewardGoldQuantity);
+    const data::GameSettingData& settings = data::DataManager::Instance().RawGameSettingDataCollection.DataSingle;
+    ShowPopup(Scene().TheUIRewardGetPanel, settings.MainReward_StarRewardGoldQuantity);
 }
 
 void UIMainMenuPanel::OnClickInfinityModeBtn() {

@@ -16,7 +16,10 @@ ParadeStep ParadeStep::At(int index) {
         {Price::Free, {{GameInvenItemID_ThunderBolt, 1}}, "gold_parade_500"},
         {Price::Money, product.CustomDataHashtable, "gold_parade_1000"},
         {Price::Free,
-         {{GameInvenItemID_AllBlockHPHalf, 1}, {GameInvenItemID_RandomLaser, 1}, {GameInvenItemID_IronBlock, 1}, {GameInvenItemID_ThunderBolt, 1}},
+         {{GameInvenItemID_AllBlockHPHalf, 1},
+          {GameInvenItemID_RandomLaser, 1},
+          {GameInvenItemID_IronBlock, 1},
+          {GameInvenItemID_ThunderBolt, 1}},
          "gold_parade_1000"},
     }};
     return steps.at(index);

@@ -25,7 +25,8 @@ Label& AddCountdown(SceneObject& card);
 /// The popup's two buttons, at the bottom of the card.
 void AddClaimButtons(SceneObject& card, DoubleRewardPopup& popup);
 
-/// A tick in a disc. It shows at first and on "GetEnd", "Default" hides it, and "Get" stamps it on in a burst of sparks.
+/// A tick in a disc. It shows at first and on "GetEnd", "Default" hides it, and "Get" stamps it on in a burst of
+/// sparks.
 Animator& AddTickMark(SceneObject& parent, std::string name, const kit::Place& place);
 
 /// The child "Highlight", which covers a box and gives it a golden, glowing edge: this is the reward that is next.

@@ -84,7 +84,8 @@ void UIDailyRewardPanel::ShowDay(int day, int today) const {
     const bool isTaken = day < today;
     cell.GetAnimator->Object().SetActive(isTaken);
     for (const Handle<CanvasGroup>& group : cell.DisableEffComponents) group->Greyed = isTaken ? 1 : 0;
-    for (const Handle<Image>& image : cell.DisableImgComponents) image->Tint = isTaken ? DisableImgColor : EnableImgColor;
+    for (const Handle<Image>& image : cell.DisableImgComponents)
+        image->Tint = isTaken ? DisableImgColor : EnableImgColor;
 }
 
 void UIDailyRewardPanel::ShowSparkles(int today) const {

@@ -115,7 +115,8 @@ UIParadeRewardPanel& UIParadeRewardPanel::Build(SceneObject& parent) {
 
     float down = kRewardHeaderHeight + 8 + kRowHeight / 2;
     for (int step = 0; step < Constant::ParadeRewardMaxCount; ++step) {
-        panel.TheItemAssets[step] = AddStep(panel, AddNode(card, "Step", Top(0, down, kRewardRowWidth, kRowHeight)), step);
+        panel.TheItemAssets[step] =
+            AddStep(panel, AddNode(card, "Step", Top(0, down, kRewardRowWidth, kRowHeight)), step);
         down += kRowHeight + kRowGap;
     }
     return panel;

@@ -16,7 +16,7 @@ class UISequentialRewardPanel final : public framework::UIPopupPanel {
 public:
     static constexpr int kGiftCount = Constant::SequentialRewardMaxCount;
     static constexpr std::array<int, kGiftCount> kGiftGold{Constant::SequentialReward1, Constant::SequentialReward2,
-                                                       Constant::SequentialReward3};
+                                                           Constant::SequentialReward3};
 
     struct ItemAsset {
         /// Answers "Default" and "Notify".
