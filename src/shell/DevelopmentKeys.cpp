@@ -6,7 +6,10 @@
 #include "engine/scene/Input.hpp"
 #include "framework/components/ScoreTextInst.hpp"
 #include "framework/components/SpawnEffect.hpp"
+#include "framework/windows/UIPopup.hpp"
+#include "shell/ApplicationManager.hpp"
 #include "shell/SceneInstanceManager.hpp"
+#include "shell/SceneStateManager.hpp"
 #include "shell/Screens.hpp"
 #include "shell/UserRewardInfo.hpp"
 
@@ -49,10 +52,21 @@ void ShowExtraBallText() {
         .Init(Count, true);
 }
 
+/// Plays the present stage afresh, as the stage editor has it.
+void ReloadStageFromEditor() {
+    const bool isOnTheBoard = IsInGame() &&
+                              framework::UIPopup::LastPopupStack().empty() &&
+                              ApplicationManager::Instance().PreventEmptyCount() == 0;
+    if (!isOnTheBoard || Constant::EditorServerURL().empty()) return;
+    board::GameManager& game = board::GameManager::Instance();
+    game.TheWorld.TerminateWorld();
+    game.WebStartStage(game.StageIndex);
+}
+
 constexpr std::pair<Key, void (*)()> kShortcuts[] = {
     {Key::Digit1, ResetGiftLadders},     {Key::Digit2, OfferDailyReward}, {Key::Digit3, PlayTestFlyIn},
     {Key::Digit4, ShakeCamera},          {Key::Digit5, GrantStars},       {Key::Digit6, ShowExtraBallText<2>},
-    {Key::Digit7, ShowExtraBallText<3>},
+    {Key::Digit7, ShowExtraBallText<3>}, {Key::Digit8, ReloadStageFromEditor},
 };
 
 }  // namespace

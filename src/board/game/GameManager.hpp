@@ -56,6 +56,8 @@ public:
 
     /// Loads the stage's map and starts it. A missing or broken map is logged, and starts no game.
     void StartStage(int stageIndex, std::function<void()> onCompleteAction = {});
+    /// The same with the map that the stage editor has for it; a development aid.
+    void WebStartStage(int stageIndex, std::function<void()> onCompleteAction = {});
     void StartGameModeInfinity();
     static bool AreInfinityMapsLoaded();
 
@@ -128,6 +130,7 @@ private:
     void ReportStage(bool isSuccess) const;
 
     Routine etorBinaryStartStage(int stageIndex, std::function<void()> onCompleteAction);
+    Routine etorWebStartStage(int stageIndex, std::function<void()> onCompleteAction);
     static Routine etorLoadInfinityMap();
     Routine etorItemIronBlockDirector(bool isLeft) const;
     static Routine etorGameOverOVWorldDirector();
