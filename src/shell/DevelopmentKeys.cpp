@@ -54,8 +54,7 @@ void ShowExtraBallText() {
 
 /// Plays the present stage afresh, as the stage editor has it.
 void ReloadStageFromEditor() {
-    const bool isOnTheBoard = IsInGame() &&
-                              framework::UIPopup::LastPopupStack().empty() &&
+    const bool isOnTheBoard = IsInGame() && framework::UIPopup::LastPopupStack().empty() &&
                               ApplicationManager::Instance().PreventEmptyCount() == 0;
     if (!isOnTheBoard || Constant::EditorServerURL().empty()) return;
     board::GameManager& game = board::GameManager::Instance();
@@ -64,8 +63,9 @@ void ReloadStageFromEditor() {
 }
 
 constexpr std::pair<Key, void (*)()> kShortcuts[] = {
-    {Key::Digit1, ResetGiftLadders},     {Key::Digit2, OfferDailyReward}, {Key::Digit3, PlayTestFlyIn},
-    {Key::Digit4, ShakeCamera},          {Key::Digit5, GrantStars},       {Key::Digit6, ShowExtraBallText<2>},
+    {Key::Digit1, ResetGiftLadders},     {Key::Digit2, OfferDailyReward},
+    {Key::Digit3, PlayTestFlyIn},        {Key::Digit4, ShakeCamera},
+    {Key::Digit5, GrantStars},           {Key::Digit6, ShowExtraBallText<2>},
     {Key::Digit7, ShowExtraBallText<3>}, {Key::Digit8, ReloadStageFromEditor},
 };
 

@@ -10,7 +10,8 @@ namespace orvalin {
 namespace {
 
 constexpr char kHost[] = "127.0.0.1";
-constexpr std::size_t kThreadCount = 4;
+/// Each request that is never answered keeps one.
+constexpr std::size_t kThreadCount = 12;
 constexpr std::size_t kMaxRequestBytes = 1 << 20;
 
 std::string AddressOf(int port) {

@@ -1,7 +1,6 @@
-#include "platform/local/ads/LocalAds.hpp"
-
 #include "framework/windows/KelvoHelper.hpp"
 #include "platform/local/LocalProvidersTest.hpp"
+#include "platform/local/ads/LocalAds.hpp"
 #include "services/Providers.hpp"
 #include "services/ads/AdsManager.hpp"
 #include "services/ads/Consent.hpp"
@@ -41,7 +40,7 @@ protected:
 TEST_F(LocalAdsTest, AVideoPaysOnlyAfterThreeRealSecondsWhateverTheGameHasStopped) {
     StartWith({"ads.rewarded", "ads.banner"});
     Time::SetScale(0);
-    framework::KelvoHelper::PreventUIRaycastEventsFunc();
+    framework::KelvoHelper::PreventUIRaycastEventsDelay(60);
 
     ASSERT_TRUE(ShowVideo());
     EXPECT_THAT(ShowingSheets(), ElementsAre("LocalAd"));

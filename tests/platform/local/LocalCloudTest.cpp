@@ -64,7 +64,8 @@ TEST_F(LocalCloudTest, EachFailureIsReportedOnceAndLeavesTheSavedGameAlone) {
         Faults() = LocalFaults::Parse(fault).value();
         EXPECT_EQ(Save(), "failed") << fault;
     }
-    for (const auto& [fault, outcome] : {std::pair("sign_in", "failed"), {"cloud_open", "none"}, {"cloud_read", "failed"}}) {
+    for (const auto& [fault, outcome] :
+         {std::pair("sign_in", "failed"), {"cloud_open", "none"}, {"cloud_read", "failed"}}) {
         Faults() = LocalFaults::Parse(fault).value();
         EXPECT_EQ(Load(), outcome) << fault;
     }

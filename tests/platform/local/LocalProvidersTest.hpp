@@ -25,7 +25,8 @@ protected:
         RunFor(0.4f);
         std::optional<Vec2> place;
         Scenes::Instance().Root().ForEach<Button>([&](const Button& button) {
-            if (button.IsLive() && button.Object().Name == buttonName) place = WorldToScreen(button.Object().Position());
+            if (button.IsLive() && button.Object().Name == buttonName)
+                place = WorldToScreen(button.Object().Position());
         });
         ASSERT_TRUE(place) << buttonName;
         Input::Instance().Post({PointerInput::Kind::Press, *place});

@@ -1,7 +1,6 @@
-#include "platform/local/store/LocalStore.hpp"
-
 #include "data/tables/DataManager.hpp"
 #include "platform/local/LocalProvidersTest.hpp"
+#include "platform/local/store/LocalStore.hpp"
 #include "services/purchases/Checkout.hpp"
 #include "services/purchases/IAPListenerManager.hpp"
 
@@ -36,7 +35,8 @@ protected:
     /// Empties the undelivered-purchase queue.
     std::vector<std::string> Delivered() {
         std::vector<std::string> products;
-        while (const auto record = IAPListenerManager::TakeUndeliveredPayment()) products.push_back(record->product_dataid);
+        while (const auto record = IAPListenerManager::TakeUndeliveredPayment())
+            products.push_back(record->product_dataid);
         Frames(2);
         return products;
     }
