@@ -3,18 +3,17 @@
 #include <array>
 
 #include "data/Constant.hpp"
-#include "data/tables/DataManager.hpp"
+#include "screens/shop/Products.hpp"
 
 namespace orvalin::screens {
 
 ParadeStep ParadeStep::At(int index) {
     using namespace Constant;
-    const data::MarketData& product = data::DataManager::Instance().RawMarketDataCollection.At(kProductID);
     const std::array<ParadeStep, ParadeRewardMaxCount> steps{{
         {Price::Free, {{"gold", ParadeReward1}}, "gold_parade_100"},
         {Price::Video, {{"gold", ParadeReward2}}, "gold_parade_500"},
         {Price::Free, {{GameInvenItemID_ThunderBolt, 1}}, "gold_parade_500"},
-        {Price::Money, product.CustomDataHashtable, "gold_parade_1000"},
+        {Price::Money, ContentsOf(Market().At(kProductID)), "gold_parade_1000"},
         {Price::Free,
          {{GameInvenItemID_AllBlockHPHalf, 1},
           {GameInvenItemID_RandomLaser, 1},

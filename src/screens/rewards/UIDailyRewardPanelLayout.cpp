@@ -1,5 +1,3 @@
-#include "engine/ui/ClipRect.hpp"
-#include "screens/kit/Motion.hpp"
 #include "screens/kit/Particles.hpp"
 #include "screens/kit/PopupFrame.hpp"
 #include "screens/rewards/RewardLayout.hpp"
@@ -27,13 +25,10 @@ Place PlaceOf(int day) {
 /// The amount stands below the picture, or beside it in the wide cell of the last day.
 UIRewardByTypeAsset AddPrize(SceneObject& area, int day) {
     const bool isWide = day == UIDailyRewardPanel::kLastDay;
-    const Place picture = isWide ? Center(-76, 0, 136, 136) : Top(0, 54, 96, 96);
+    const Place picture = isWide ? Center(-76, 4, 132, 132) : Top(0, 54, 96, 96);
     const float fontSize = isWide ? 60 : 30;
     const Place amount = isWide ? Center(84, 0, 160, 72) : Bottom(0, 24, 140, 38);
-    if (isWide) {
-        area.Add<ClipRect>();
-        AddRays(area, Center(-76, 0, 320, 320), kGold);
-    }
+    if (isWide) AddRays(area, Center(-76, 0, 210, 210), kGold);
 
     UIRewardByTypeAsset prize;
     prize.GoldRoot = AddNode(area, "GoldRoot");

@@ -1,7 +1,7 @@
 #include "data/tables/DataManager.hpp"
 #include "engine/scene/Resources.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-#include "screens/kit/Motion.hpp"
+#include "screens/kit/ControlLook.hpp"
 #include "screens/kit/PopupFrame.hpp"
 #include "screens/kit/SparkTrail.hpp"
 #include "screens/rewards/ParadeStep.hpp"
@@ -62,13 +62,17 @@ Animator& AddButtonDeco(SceneObject& slot) {
     SceneObject& lock = AddImage(slot, "Lock", "ui/circle", TopRight(8, 8, 42, 42), kWell).Object();
     AddImage(lock, "Icon", "icons/lock", Fill(9), kDim);
 
+    constexpr float kLockedAlpha = 0.5f;
     const AnimationTrack shown{"", Animated::Alpha, {{0, 1}}};
     return slot.Add<Animator>(AnimatorController{
-        {.Name = "Lock", .Triggers = {"Lock"}, .Clip = {shown, {"Lock", Animated::Scale, {{0, 1}}}}},
+        {.Name = "Lock",
+         .Triggers = {"Lock"},
+         .Clip = {shown, {"Lock", Animated::Scale, {{0, 1}}}, {"GetBtn", Animated::Alpha, {{0, kLockedAlpha}}}}},
         {.Name = "Will",
          .Triggers = {"Will"},
          .Clip = {shown,
                   {"Lock", Animated::Scale, {{0, 1}, {0.3f, 0, Ease::InBack}}},
+                  {"GetBtn", Animated::Alpha, {{0, kLockedAlpha}, {0.3f, 1}}},
                   {"GetBtn", Animated::Scale, {{0.2f, 1}, {0.32f, 1.1f, Ease::OutQuad}, {0.55f, 1, Ease::OutBack}}}}},
         {.Name = "Obtain", .Triggers = {"Obtain"}, .Clip = {{"", Animated::Alpha, {{0, 0}}}}},
     });
@@ -98,6 +102,7 @@ UIParadeRewardPanel::ItemAsset AddStep(UIParadeRewardPanel& panel, SceneObject& 
     const float buttonX = kButtonMargin + kButtonWidth / 2;
     SceneObject& slot = AddNode(row, "GetBtnDecoAnim", Right(buttonX, 0, kButtonWidth, 84));
     item.GetBtn = AddGetButton(panel, slot, step.Costs);
+    item.GetBtn->Object().Get<ControlLook>()->GreysOut = false;
     AddSparkTrail(*item.GetBtn);
     item.GetBtnDecoAnim = AddButtonDeco(slot);
     item.CheckAnim = AddTickMark(row, "CheckAnim", Right(buttonX, 0, 68, 68));

@@ -1,3 +1,4 @@
+#include "engine/ui/ClipRect.hpp"
 #include "screens/kit/Meters.hpp"
 #include "screens/kit/Motion.hpp"
 #include "screens/kit/PopupFrame.hpp"
@@ -10,11 +11,25 @@ namespace {
 
 using namespace kit;
 
-/// The bar runs from the count at its left end past one stop for each gift, whose tile stands above it.
-constexpr float kBarLeft = -244;
-constexpr float kStopPitch = 150;
+constexpr int kGiftCount = UISequentialRewardPanel::kGiftCount;
+
+/// Each gift has a stop on the bar, and a tile above it.
+constexpr float kStopPitch = 190;
 constexpr float kBarUp = 206;
-constexpr float kTileWidth = 138;
+constexpr float kTileWidth = 176;
+
+/// A whole step of the bar leads up to the first stop. Most of that is cut off, so that the stops can be centred.
+Slider& AddBar(SceneObject& card) {
+    constexpr float kThickness = 16;
+    constexpr float kLength = kStopPitch * kGiftCount;
+    constexpr float kShownWidth = kRewardRowWidth - 2 * kThickness;
+    SceneObject& window = AddNode(card, "Bar", Bottom(0, kBarUp, kShownWidth, kThickness));
+    window.Add<ClipRect>();
+    const float end = Spread(kGiftCount - 1, kGiftCount, kStopPitch);
+    Slider& bar = AddProgressBar(window, "TheSlider", Center(end - kLength / 2, 0, kLength, kThickness));
+    AddImage(card, "BarStart", "ui/circle", Bottom(-kShownWidth / 2, kBarUp, 28, 28), kGold);
+    return bar;
+}
 
 Animator& AddTileAnimator(SceneObject& tile) {
     AnimationClip notify = Bob(8, 1, "Coins");
@@ -29,12 +44,12 @@ Animator& AddTileAnimator(SceneObject& tile) {
 
 /// Each tile is taller than the one before, like a stair.
 UISequentialRewardPanel::ItemAsset AddGift(SceneObject& card, int gift) {
-    const float x = kBarLeft + kStopPitch * static_cast<float>(gift + 1);
-    const float height = 170 + 26 * static_cast<float>(gift);
+    const float x = Spread(gift, kGiftCount, kStopPitch);
+    const float height = 186 + 24 * static_cast<float>(gift);
     SceneObject& tile =
         AddBox(card, "RewardIconAnim", Bottom(x, kBarUp + 44 + height / 2, kTileWidth, height), kBackground).Object();
     AddHighlight(tile);
-    AddImage(tile, "Coins", CoinsPicture(gift), Center(0, 22, 108, 108));
+    AddImage(tile, "Coins", CoinsPicture(gift), Center(0, 24, 128, 128));
     AddLabel(tile, "QuantityText", std::to_string(UISequentialRewardPanel::kGiftGold[gift]),
              Bottom(0, 32, kTileWidth - 16, 44), {36, kGold});
 
@@ -46,18 +61,17 @@ UISequentialRewardPanel::ItemAsset AddGift(SceneObject& card, int gift) {
 }  // namespace
 
 UISequentialRewardPanel& UISequentialRewardPanel::Build(SceneObject& parent) {
-    auto [panel, card] = AddPopup<UISequentialRewardPanel>(parent, "UISequentialRewardPanel", {kRewardWidth, 680});
+    auto [panel, card] = AddPopup<UISequentialRewardPanel>(parent, "UISequentialRewardPanel", {kRewardWidth, 692});
     panel.Note = AddRewardHeader(card, "pictures/video", "SEQUENTIAL_TITLE", "SEQUENTIAL_NOTE");
     panel.TimeLeftText = AddCountdown(card);
     panel.CloseBtn = AddCloseButton(card);
 
-    constexpr float kBarWidth = kStopPitch * kGiftCount;
-    panel.TheSlider = AddProgressBar(card, "TheSlider", Bottom(kBarLeft + kBarWidth / 2, kBarUp, kBarWidth, 16));
-    panel.RewardCountText = AddBadge(card, "RewardCountText", {}, Bottom(kBarLeft + 20, kBarUp, 108, 50), kGold);
+    panel.TheSlider = AddBar(card);
     for (int gift = 0; gift < kGiftCount; ++gift) panel.TheItemAssets[gift] = AddGift(card, gift);
 
     panel.GetBtn = AddTextButton(card, "GetBtn", "SEQUENTIAL_WATCH", Bottom(0, 88, 420, 104), kVideo, "pictures/video");
     AddSparkTrail(*panel.GetBtn);
+    panel.RewardCountText = AddBadge(card, "RewardCountText", {}, Bottom(190, 136, 92, 42));
     return panel;
 }
 
