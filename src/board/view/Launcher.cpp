@@ -137,7 +137,7 @@ void BuildLauncher(SceneObject& parent, BoardScene& scene) {
     SceneObject& hint = launcher.AddChild("IntroHelpLine");
     hint.SetActive(false);
     aim.IntroHelpLineRenderer = AddGuideLine(hint, 1, 0.15f);
-    aim.IntroHelpLineRenderer->Points = {{0, 0}, {0, 5}};
+    aim.IntroHelpLineRenderer->Points = {{0, 0}, {0, 4.3f}};
 }
 
 }  // namespace orvalin::board::view

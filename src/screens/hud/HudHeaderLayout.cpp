@@ -16,8 +16,8 @@ using namespace kit;
 namespace {
 
 constexpr float kHeaderHeight = 140;
-constexpr float kBarWidth = 246;
-constexpr float kScoreX = 2;
+constexpr float kBarWidth = 240;
+constexpr float kScoreX = -2;
 constexpr Place kScorePlace = Center(kScoreX, 29, 240, 50);
 
 /// Keeps the header midway between the banner, if there is one, and the board.
@@ -68,7 +68,7 @@ void AddGoldCounters(UIGameMainPanel& hud, SceneObject& header) {
 
 /// A number under its caption, next to the pause button.
 Label& AddCount(SceneObject& parent, std::string name, std::string captionKey) {
-    constexpr float kX = 156;
+    constexpr float kX = 152;
     AddText(parent, "Caption", std::move(captionKey), Left(kX, 25, 112, 28), {19, kDim})
         .Object()
         .Get<Label>()

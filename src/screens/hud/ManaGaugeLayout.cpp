@@ -12,6 +12,22 @@ using namespace kit;
 
 namespace {
 
+/// The gauge is the face of the skill's button: it sinks with it, and turns grey while the button is withheld.
+class GaugeLook : public Component {
+public:
+    GaugeLook(Button& button, CanvasGroup& group, SceneObject& dial) : _button(button), _group(group), _dial(dial) {}
+
+private:
+    void LateUpdate(float /*delta*/) override {
+        _group->Greyed = _button->IsLive() ? 0 : 1;
+        _dial->SetAnchoredPosition(FaceOf(*_button).AnchoredPosition());
+    }
+
+    Handle<Button> _button;
+    Handle<CanvasGroup> _group;
+    Handle<SceneObject> _dial;
+};
+
 /// "On" makes the full gauge glow and beat, until "Off".
 AnimatorController GaugeController() {
     constexpr float kBeat = 0.9f;
@@ -43,6 +59,7 @@ void BuildManaGauge(UIGameMainPanel& hud, SceneObject& tray) {
     hud.ManaChargingFillImg = dial.Ring;
     hud.ManaChargingAnim = gauge.Add<Animator>(GaugeController());
     hud.ImpactBallBtn = AddBareButton(gauge, "ImpactBallBtn", Fill());
+    gauge.Add<GaugeLook>(*hud.ImpactBallBtn, gauge.Add<CanvasGroup>(), dial.Root);
 
     SceneObject& burst = AddSparkBurst(gauge, "ChargeBurst", Fill(), kMana, 84).Object();
     burst.SetActive(false);

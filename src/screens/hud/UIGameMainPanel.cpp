@@ -38,7 +38,7 @@ void UIGameMainPanel::Open() {
     UIShootingGroupAnim->SetTrigger("ShowForce");
     UIGatherGroupAnim->SetTrigger("HideForce");
     UIShootingItemGroupAnim->SetTrigger("ShowForce");
-    StageTextByModeAnims[ModeIndex()]->SetTrigger("Hide");
+    for (const Handle<Animator>& caption : StageTextByModeAnims) caption->SetTrigger("Hide");
     HideStarBursts();
     ShowImpactAura(false);
     RestFirstBallMarker();

@@ -48,6 +48,7 @@ Routine UIGameMainPanel::etorItemUndoTurn() {
     const board::InputBlock block;
     CurrentGame().IsUndoProcessing = true;
     CurrentGame().UndoTurn(true);
+    DoGameSpeedAutoUp(true);
     framework::SoundManager::Instance().PlaySFX(Constant::AudEffID_UndoAnimClock);
     UndoTurnItemAnim->Object().SetActive(true);
     UndoTurnItemAnim->SetTrigger("Open");

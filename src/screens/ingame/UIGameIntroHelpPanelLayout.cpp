@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "screens/hud/BoardArea.hpp"
 #include "screens/ingame/UIGameIntroHelpPanel.hpp"
@@ -22,7 +23,7 @@ constexpr float kFlown = 4.2f;
 constexpr float kEnd = 4.6f;
 
 /// From the first ball to the fingertip: clear of the hint's card and of the first stage's bricks.
-constexpr float kReach = 200;
+constexpr float kReach = 310;
 
 struct Step {
     const char* Key;
@@ -58,12 +59,12 @@ SceneObject& AddDemonstration(SceneObject& page) {
         const float start = kRelease + 0.09f * static_cast<float>(index);
         const float end = start + 0.6f;
         AddImage(pivot, name, "ui/circle", Center(0, 0, 22, 22));
-        clip.push_back({name, Animated::OffsetY, {{start, 0}, {end, 520}}});
+        clip.push_back({name, Animated::OffsetY, {{start, 0}, {end, 450}}});
         clip.push_back({name, Animated::Alpha, {{0, 0}, {start, 1, Ease::Step}, {end - 0.15f, 1}, {end, 0}}});
     }
 
     SceneObject& finger = AddNode(pivot, "Finger", Center(0, kReach, 0, 0));
-    AddImage(finger, "Touch", "ui/circle", Center(0, 0, 68, 68), kGold.WithAlpha(0.55f));
+    AddImage(finger, "Touch", "ui/ring", Center(0, 0, 68, 68), kGold);
     AddImage(finger, "Hand", "icons/hand", Center(10, -48, 106, 106));
     clip.push_back({"Finger/Touch",
                     Animated::Scale,
@@ -79,7 +80,7 @@ SceneObject& AddDemonstration(SceneObject& page) {
 
 /// Each lights up while the demonstration is at that step.
 void AddSteps(SceneObject& tray) {
-    constexpr float kDimmed = 0.4f;
+    constexpr float kDimmed = 0.5f;
     constexpr float kFade = 0.15f;
     const int count = static_cast<int>(kSteps.size());
     for (int index = 0; index < count; ++index) {
@@ -110,7 +111,11 @@ UIGameIntroHelpPanel& UIGameIntroHelpPanel::Build(SceneObject& parent) {
 
     // No veil over the board, which is what the lesson is about.
     SceneObject& board = AddBoardArea(root);
-    AddTouchArea(AddNode(board, "TouchArea", Fill(-kOffScreen)));
+    // A press beside the board goes to this idle button, so that it neither ends the lesson nor reaches the HUD.
+    SceneObject& surroundings = AddNode(board, "Surroundings", Fill(-kOffScreen));
+    AddTouchArea(surroundings);
+    surroundings.Add<Button>();
+    AddTouchArea(AddNode(board, "TouchArea"));
     SceneObject& page = AddNode(board, "Page");
     page.Add<CanvasGroup>();
     AddBox(page, "UpperVeil", kAboveBoard, kBackground.WithAlpha(0.6f), Corner::Square);
