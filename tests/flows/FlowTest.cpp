@@ -1,12 +1,25 @@
 #include "flows/FlowTest.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
+#include "content/maps/MapReader.hpp"
+#include "content/maps/MapRecords.hpp"
+#include "data/codec/LZ4Envelope.hpp"
+#include "data/save/UserData.hpp"
+#include "data/tables/DataManager.hpp"
 #include "drive/ObjectPath.hpp"
 #include "drive/Protocol.hpp"
+#include "engine/io/Clock.hpp"
+#include "engine/io/DiskFiles.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/Scenes.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "platform/desktop/Variable.hpp"
+#include "screens/menu/UIStageSelectItemPanel.hpp"
 
 namespace orvalin {
 namespace {
@@ -23,16 +36,22 @@ std::string Obstacle(const SceneObject& object, Vec2 point) {
     return "it is covered by " + drive::PathOf(*hit);
 }
 
+data::BlockDataCollection Indexed(data::BlockDataCollection bricks) {
+    bricks.BuildDataDict();
+    return bricks;
+}
+
 }  // namespace
 
 FlowTest::FlowTest()
-    : NextOptions{.DataFolder = Folder / "data", .Seed = 1, .Locale = "en_US"},
+    : NextOptions{.DataFolder = Folder / "data", .Seed = 1, .Locale = "en_US", .ResourceFolder = Folder / "resources"},
       _screenshotFolder(platform::Variable("ORVALIN_SCREENSHOTS")),
       _listener([this](Log::Level level, std::string_view line) {
           LogLines.emplace_back(line);
           if (level == Log::Level::Error) _errors.emplace_back(line);
       }) {
     Log::SetThreshold(Log::Level::Off);
+    std::filesystem::create_directory(NextOptions.ResourceFolder);
     if (!_screenshotFolder.empty()) NextRendering = drive::Rendering::Real;
 }
 
@@ -58,6 +77,43 @@ void FlowTest::Restart() {
 void FlowTest::Kill() {
     if (_driver) NextOptions.Now = _driver->Now();
     _driver.reset();
+}
+
+void FlowTest::StartAtMenu(int clearedStages) {
+    Start();
+    data::UserData& user = data::UserData::Instance();
+    const Ticks today = Clock::Instance().Today();
+    user.SetLogValue(Constant::InventoryItemLogID_SendFirstUserStage0, 1);
+    user.SetLogValue(Constant::InventoryItemLogID_SubscriptionOpenTimeStamp, today);
+    user.Service().SetDailyRewardDayResetTimeStamp(today);
+    user.Personal().SetLastPlayedStageIndex(clearedStages);
+    for (int stage = 0; stage < clearedStages; ++stage) {
+        user.AddStageInfo(data::DataManager::Instance().RawStageDataCollection.DataArray.at(stage));
+    }
+    Ready();
+}
+
+void FlowTest::SetMap(int stage, std::string_view rows) {
+    const std::string name = fmt::format("stage{:04}", stage);
+    const content::Map map = content::ParseMap(fmt::format("balls 1\nstars 1 2\ncoin no\n{}", rows), name);
+    const auto bricks = data::PackedEncoding::Decode<data::BlockDataCollection>(
+        DiskFiles().Read(fmt::format("{}/{}", ORVALIN_RESOURCES, data::TableNames::kBlocks)).value());
+    DiskFiles().Write(Folder / "resources/MapData" / name,
+                      data::LZ4Envelope::Encode(content::ToMapData(map, Indexed(bricks.value()))));
+}
+
+void FlowTest::EnterStage(int stage) {
+    Ready();
+    std::optional<Vec2> center;
+    Scenes::Instance().Root().ForEach<screens::UIStageSelectItemPanel>(
+        [&](const screens::UIStageSelectItemPanel& item) {
+            if (item.IsLive() && item.stageDataIndex == stage - 1) center = WorldToScreen(item.Object().Position());
+        });
+    if (!center) Abort(fmt::format("stage {} is not in view", stage));
+    Game().Press(*center);
+    Game().Release();
+    Await("the stage", [&] { return State().World.State != "None"; });
+    Ready();
 }
 
 std::string FlowTest::TopPopup() {
@@ -101,6 +157,32 @@ void FlowTest::Await(std::string_view what, const std::function<bool()>& conditi
 void FlowTest::AwaitPopup(std::string_view name) {
     Await(name, [&] { return TopPopup().starts_with(name); });
     Ready();
+}
+
+void FlowTest::ShootUntil(std::string_view popup, const std::vector<float>& degrees) {
+    constexpr std::size_t kMostShots = 200;
+    for (std::size_t shots = 0; Ready(), !TopPopup().starts_with(popup); ++shots) {
+        if (shots == kMostShots) Abort(fmt::format("{} did not come", popup));
+        Shoot(degrees[shots % degrees.size()]);
+    }
+}
+
+void FlowTest::FinishVideo(bool isWatched) {
+    constexpr double kVideoSeconds = 3.5;
+    AwaitPopup("LocalAd");
+    if (isWatched) Game().Wait(kVideoSeconds);
+    Tap("LocalAd/CloseBtn");
+    Game().Wait(0.2);
+}
+
+std::vector<std::string> FlowTest::Events() const {
+    std::vector<std::string> names;
+    std::ifstream lines(NextOptions.DataFolder + "/events.jsonl");
+    for (std::string line; std::getline(lines, line);) {
+        const auto entry = nlohmann::json::parse(line);
+        if (entry.at("service") == "analytics") names.push_back(entry.at("event"));
+    }
+    return names;
 }
 
 void FlowTest::Screenshot(std::string_view name) {

@@ -31,6 +31,13 @@ protected:
     void Restart();
     void Kill();
 
+    /// Starts in the menu, as a player who has cleared that many stages with one star and has been greeted today.
+    void StartAtMenu(int clearedStages = 0);
+    /// Plays this text, in the format of assets/stages but without its header, as the map of a stage, counted from 1.
+    void SetMap(int stage, std::string_view rows);
+    /// Taps a stage, counted from 1, in the menu's list, and waits until the game waits for the player.
+    void EnterStage(int stage);
+
     /// For every command that has no helper here.
     drive::Driver& Game() { return _driver.value(); }
     drive::GameState State() { return Game().State(); }
@@ -49,6 +56,14 @@ protected:
     void Await(std::string_view what, const std::function<bool()>& condition, double maxSeconds = 60);
     /// Runs until a popup whose name starts so is on top and takes input.
     void AwaitPopup(std::string_view name);
+
+    /// Shoots at these angles in turn until a popup whose name starts so is on top.
+    void ShootUntil(std::string_view popup, const std::vector<float>& degrees = {0});
+    /// Watches the local video that is showing to its end, or skips it, and closes it.
+    void FinishVideo(bool isWatched = true);
+
+    /// The names of the analytics events so far, oldest first.
+    std::vector<std::string> Events() const;
 
     void Screenshot(std::string_view name);
 

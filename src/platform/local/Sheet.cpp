@@ -11,7 +11,7 @@ namespace orvalin::platform {
 namespace {
 
 /// Above the banner strip.
-constexpr int kSheetOrder = 1;
+constexpr int kSheetOrder = 10;
 
 }  // namespace
 

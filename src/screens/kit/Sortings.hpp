@@ -16,6 +16,7 @@ inline constexpr Sorting kInputBlockSorting{SortingLayer::UI_Over, 100};
 /// For a popup that is answered while the input block is on.
 inline constexpr Sorting kAboveInputBlockSorting{SortingLayer::UI_Over, 110};
 inline constexpr Sorting kToastSorting{SortingLayer::UI_Over, 120};
-inline constexpr Sorting kTitleSorting{SortingLayer::UI_Over, 200};
+/// Over the ad banner too.
+inline constexpr Sorting kTitleSorting{SortingLayer::System, 1};
 
 }  // namespace orvalin::screens::kit

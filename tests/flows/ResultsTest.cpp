@@ -1,0 +1,155 @@
+#include "board/game/GameManager.hpp"
+#include "data/save/UserData.hpp"
+#include "data/tables/DataManager.hpp"
+#include "flows/FlowTest.hpp"
+#include "platform/local/LocalFaults.hpp"
+
+namespace orvalin {
+namespace {
+
+using data::UserData;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr char kWonByOneShot[] = "6 | . . . . . 1 . . . . .";
+constexpr char kLostInTwoShots[] = "2 | 9999 . . . . . . . . . .";
+constexpr int kCoins = 4;
+
+class ResultsTest : public FlowTest {
+protected:
+    void Win(int stage) {
+        SetMap(stage, kWonByOneShot);
+        StartAtMenu(stage - 1);
+        EnterStage(stage);
+        board::GameManager::Instance().CollectCoinCount = kCoins;
+        ShootUntil("UIGameResultSuccessPanel");
+    }
+
+    void GiveUp() {
+        ShootUntil("UIGameLastChancePanel", {80});
+        Game().Back();
+    }
+
+    /// Leaves the player on the failed result, past the gift that opens over it.
+    void Lose() {
+        SetMap(7, kLostInTwoShots);
+        StartAtMenu(6);
+        EnterStage(7);
+        GiveUp();
+        AwaitPopup("UIParadeRewardPanel");
+        Game().Back();
+        AwaitPopup("UIGameResultFailurePanel");
+    }
+};
+
+TEST_F(ResultsTest, TheCoinsArePaidOnceHoweverEarlyThePlayerLeaves) {
+    const std::function<void()> ways[] = {
+        [&] { Game().Back(); },
+        [&] { Start(); },
+        [&] { Game().Wait(1.6), Tap("UIGameResultSuccessPanel/NextBtn"); },
+        [&] { Game().Wait(2.3), Tap("UIGameResultSuccessPanel/CloseBtn"); },
+        [&] { Game().Wait(8); },
+    };
+    for (const auto& leave : ways) {
+        Kill();
+        std::filesystem::remove_all(NextOptions.DataFolder);
+        Win(7);
+        leave();
+        Game().Wait(8);
+        EXPECT_EQ(State().Gold, 200 + kCoins);
+        EXPECT_THAT(State().Texts, Contains(std::to_string(200 + kCoins)));
+    }
+}
+
+TEST_F(ResultsTest, VideoGoldIsPaidForOneWatchedVideoAResult) {
+    Win(7);
+    Game().Wait(5);
+    Tap("UIGameResultSuccessPanel/ADGoldBtn");
+    FinishVideo(false);
+    EXPECT_EQ(State().Gold, 200 + kCoins);
+
+    Game().Wait(1);
+    Tap("UIGameResultSuccessPanel/ADGoldBtn");
+    FinishVideo();
+    Game().Wait(1);
+    Tap("UIGameResultSuccessPanel/ADGoldBtn");
+    Game().Wait(1);
+    EXPECT_EQ(TopPopup(), "UIGameResultSuccessPanel");
+    EXPECT_EQ(State().Gold, 210 + kCoins);
+    EXPECT_THAT(Events(), Contains("reward3_gold10").Times(1));
+}
+
+TEST_F(ResultsTest, TheLastStageIsFollowedByTheFirst) {
+    Start();
+    Win(static_cast<int>(data::DataManager::Instance().RawStageDataCollection.DataArray.size()));
+    Game().Wait(2);
+    Tap("UIGameResultSuccessPanel/NextBtn");
+    AwaitPopup("UIGameIntroHelpPanel");
+    EXPECT_EQ(State().World.Stage, 1);
+}
+
+TEST_F(ResultsTest, AnInterstitialComesBetweenStagesAndBeforeTheMenu) {
+    Set("ads.interstitial", "true");
+    SetMap(8, kWonByOneShot);
+    Win(7);
+    Game().Wait(2);
+    Tap("UIGameResultSuccessPanel/NextBtn");
+    FinishVideo(false);
+    ShootUntil("UIGameResultSuccessPanel");
+    EXPECT_EQ(State().World.Stage, 8);
+    Game().Back();
+    AwaitPopup("LocalAd");
+    EXPECT_EQ(State().Scene, "Main");
+}
+
+TEST_F(ResultsTest, ALostStageIsRetriedAndTheGiftsTakeTurns) {
+    Lose();
+    Tap("UIGameResultFailurePanel/RetryBtn");
+    GiveUp();
+    AwaitPopup("UISequentialRewardPanel");
+    Game().Back();
+    Tap("UIGameResultFailurePanel/MainBtn");
+    EXPECT_EQ(State().Scene, "Main");
+    EXPECT_EQ(UserData::Instance().ClearedStageCount(), 6);
+}
+
+TEST_F(ResultsTest, TheVideoRetryKeepsTheResultUntilTheVideoWasWatched) {
+    Lose();
+    platform::LocalFaults::Instance().AdLoad = true;
+    Tap("UIGameResultFailurePanel/ADRetryBtn");
+    FinishVideo(false);
+    Tap("UIGameResultFailurePanel/ADRetryBtn");
+    Game().Wait(1);
+    EXPECT_EQ(TopPopup(), "UIGameResultFailurePanel");
+    EXPECT_THAT(State().World.Bricks, Not(IsEmpty()));
+
+    platform::LocalFaults::Instance().AdLoad = false;
+    Game().Wait(30);
+    Tap("UIGameResultFailurePanel/ADRetryBtn");
+    FinishVideo();
+    Ready();
+    EXPECT_THAT(State().Popups, IsEmpty());
+    EXPECT_EQ(State().World.Bricks.size(), 5) << "the brick and four lasers";
+}
+
+TEST_F(ResultsTest, AnEndlessGameKeepsItsBestScoreAcrossARestart) {
+    StartAtMenu();
+    Tap("UIMainMenuPanel/InfinityModeBtn");
+    GiveUp();
+    AwaitPopup("UIGameInfinityResultPanel");
+    const drive::WorldState world = State().World;
+    ASSERT_GT(world.Score, 0);
+
+    Tap("UIGameInfinityResultPanel/RetryBtn");
+    Ready();
+    EXPECT_EQ(State().World.Turn, 0);
+    EXPECT_THAT(State().Texts, Contains(std::to_string(world.Score)));
+
+    Restart();
+    EXPECT_EQ(UserData::Instance().BestScore(), world.Score);
+    EXPECT_EQ(UserData::Instance().BestTurn(), world.Turn + 1);
+}
+
+}  // namespace
+}  // namespace orvalin

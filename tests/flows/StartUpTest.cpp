@@ -1,0 +1,140 @@
+#include "data/save/UserData.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "engine/scene/Time.hpp"
+#include "flows/FlowTest.hpp"
+#include "shell/ApplicationManager.hpp"
+#include "shell/SceneInstanceManager.hpp"
+#include "shell/SceneStateManager.hpp"
+#include "shell/TitleSceneEntry.hpp"
+
+namespace orvalin {
+namespace {
+
+using shell::ApplicationManager;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using StartUpTest = FlowTest;
+
+TEST_F(StartUpTest, ANewcomerPlaysTheFirstStagesAndTheNextStartFindsThem) {
+    const std::vector<float> sweep{20, -35, 50, -10, 65, -60, 5, 40, -48};
+    Start();
+    Game().Wait(2);
+    EXPECT_EQ(State().Scene, "Title");
+    AwaitPopup("UIGameIntroHelpPanel");
+    EXPECT_FALSE(Scenes::Instance().IsLoaded(shell::kTitleScene));
+
+    ShootUntil("UIGameResultSuccessPanel", sweep);
+    Game().Wait(2);
+    Tap("UIGameResultSuccessPanel/NextBtn");
+    ShootUntil("UIGameResultSuccessPanel", sweep);
+    EXPECT_EQ(State().World.Stage, 2);
+    const std::int64_t stars = State().Stars;
+    EXPECT_GE(stars, 2);
+
+    Start();
+    AwaitPopup("UIDailyRewardPanel");
+    EXPECT_EQ(State().Scene, "Main");
+    EXPECT_EQ(State().Stars, stars);
+    EXPECT_EQ(data::UserData::Instance().ClearedStageCount(), 2);
+    EXPECT_THAT(Events(), Contains("stage_0000").Times(1));
+    EXPECT_THAT(Events(), Contains("stage_0001").Times(1));
+}
+
+TEST_F(StartUpTest, EventsWaitForTheBackEndAndThenLeaveNewestFirst) {
+    Start();
+    ApplicationManager::Instance().LogEventService("First", "");
+    ApplicationManager::Instance().LogInGameFlowEvent("Second", "");
+    Game().Frames(8);
+    EXPECT_THAT(Events(), IsEmpty());
+    Game().Frames(8);
+    std::vector<std::string> events = Events();
+    std::erase(events, "ad_impression");
+    EXPECT_THAT(events, ElementsAre("FlowInGame", "Service_First"));
+}
+
+TEST_F(StartUpTest, TheGameStartsThoughEveryServiceFails) {
+    Set("local.faults", "ad_start,store_connect,sign_in,notification_permission,analytics_check");
+    Start();
+    AwaitPopup("UIGameIntroHelpPanel");
+    EXPECT_THAT(Events(), IsEmpty());
+    TakeErrors();
+}
+
+TEST_F(StartUpTest, LevelEventsAreNamedByTheirBandAndOutcome) {
+    Set("ads.banner", "false");
+    StartAtMenu();
+    data::UserData::Instance().LastPlayRecordInfo = {.Item2UseCount = 3, .LastChanceRealLogCount = 1};
+    data::UserData::Instance().Personal().LastPurchaseAndGoldUseTimeStamp = 5;
+
+    ApplicationManager& application = ApplicationManager::Instance();
+    application.LogEventLevelEnd(data::GameModeType::Normal, true, false, 299);
+    application.LogEventLevelEnd(data::GameModeType::Normal, false, true, 1200);
+    application.LogEventLevelEnd(data::GameModeType::Infinity, true, true, 0);
+    application.LogEventLevelItem(300);
+    application.LogEventGoldSpend("BAL002");
+    application.LogEventGoldSpend("BAL003");
+    EXPECT_THAT(Events(), ElementsAre("GameEnd1_StageTotal", "GameEnd1_StageWin", "GameEnd_StageTotalFirst",
+                                      "GameEnd_StageTotal", "GameEndItem2_LastChanceUse", "GameEndItem2_Item2Use",
+                                      "GoldSpend_Total", "GoldSpend_Main", "AfterFirstGoldSpend_Total",
+                                      "AfterFirstGoldSpend_Main", "GoldSpend_Total", "GoldSpend_Main"));
+}
+
+TEST_F(StartUpTest, TheInputBlockIsCountedAndHoldsBackTapsAndTheBackKey) {
+    StartAtMenu();
+    ApplicationManager& application = ApplicationManager::Instance();
+    application.SetPreventEmpty(false);
+    application.SetPreventEmpty(true);
+    application.SetPreventEmpty(true);
+    application.SetPreventEmpty(false);
+    Game().Back();
+    Game().Tap("UIMainMenuPanel/SettingBtn");
+    EXPECT_THAT(State().Popups, IsEmpty());
+
+    application.SetPreventEmpty(false);
+    Game().Back();
+    EXPECT_EQ(TopPopup(), "UIExitPanel");
+    Game().Back();
+    EXPECT_THAT(State().Popups, IsEmpty());
+}
+
+TEST_F(StartUpTest, TheDigitKeysWorkOnlyInDevelopment) {
+    StartAtMenu();
+    Game().PressKey(Key::Digit5);
+    EXPECT_EQ(State().Stars, 0);
+
+    NextOptions.IsDevelopment = true;
+    StartAtMenu();
+    for (const Key key : {Key::Digit1, Key::Digit3, Key::Digit4, Key::Digit5, Key::Digit6, Key::Digit2})
+        Game().PressKey(key);
+    Game().Wait(3);
+    EXPECT_EQ(State().Stars, 999);
+    EXPECT_EQ(TopPopup(), "UIDailyRewardPanel");
+}
+
+TEST_F(StartUpTest, ANarrowScreenWidensTheCamera) {
+    NextOptions.Size = Vec2{1080, 2400};
+    StartAtMenu();
+    EXPECT_FLOAT_EQ(Camera::Main()->OrthographicSize, 8);
+}
+
+TEST_F(StartUpTest, ATutorialMaskIsDrawnAloneAndHandedOver) {
+    StartAtMenu();
+    SceneObject& camera = shell::SceneInstanceManager::Instance().TutorialMaskCam->Object();
+    SceneObject& other = camera.AddChild("Other");
+    shell::SceneStateManager& states = shell::SceneStateManager::Instance();
+    states.TutorialMaskByIDDict["aim"] = camera.AddChild("Aim");
+
+    std::shared_ptr<Texture> mask;
+    states.TakeTutorialMaskShot("aim", [&](std::shared_ptr<Texture> texture) { mask = std::move(texture); });
+    Game().Frames(1);
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->Size(), Vec2(720, 1280));
+    EXPECT_FALSE(other.IsActive());
+    EXPECT_FALSE(camera.IsActive());
+}
+
+}  // namespace
+}  // namespace orvalin
