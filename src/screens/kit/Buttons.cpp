@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kMinTouchSize = 72;
 constexpr float kTallButton = 88;
+constexpr float kSmallestPrice = 30;
 constexpr Place kFaceContent = Fill(16, 4, 16, 4);
 
 /// The click sound comes before the button, whose handler may hide the object.
@@ -73,7 +74,8 @@ Button& AddIconButton(SceneObject& parent, std::string name, std::string_view sp
 LabelledButton AddPriceButton(SceneObject& parent, std::string name, const Place& place, Color color,
                               std::string_view sprite) {
     Button& button = AddButton(parent, std::move(name), place, color);
-    const TextStyle style = StyleFor(button, color);
+    TextStyle style = StyleFor(button, color);
+    style.Size = std::max(style.Size, kSmallestPrice);
     return {button, sprite.empty() ? AddLabel(FaceOf(button), "Text", {}, kFaceContent, style)
                                    : AddAmount(FaceOf(button), "Text", sprite, {}, kFaceContent, style)};
 }

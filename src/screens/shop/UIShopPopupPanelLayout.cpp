@@ -99,7 +99,7 @@ void FillBallPage(UIShopPopupPanel& shop, SceneObject& page) {
 }
 
 void FillPackagePage(UIShopPopupPanel& shop, SceneObject& page) {
-    constexpr std::array kAccents{kTeal, kViolet, kOrange};
+    constexpr std::array kAccents{kTeal, kBlue, kViolet};
     for (int i = 0; const Color accent : kAccents) {
         SceneObject& entry = AddNode(page, fmt::format("Package{}", i + 1), GridCell(i, 1, kAccents.size()));
         AddGround(entry, accent);

@@ -1,0 +1,203 @@
+#include "flows/PurchaseTest.hpp"
+#include "services/purchases/IAPListenerManager.hpp"
+
+namespace orvalin {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr double kDay = 86'400;
+constexpr int kVipGold = 300;
+
+class OffersTest : public PurchaseTest {
+protected:
+    static void Enqueue(std::initializer_list<const char*> productIDs) {
+        for (const char* id : productIDs) {
+            User().ThePackedLocalOnlyData.ThePackedMarketProductResultQueue.TheQueue.push_back({.product_dataid = id});
+        }
+        User().DirtyLocalOnlyData();
+    }
+
+    void Subscribe(int plan) {
+        Tap("UIMainMenuPanel/SubscriptionBtn");
+        Purchase(fmt::format("UISubscriptionVIPPanel/SubscriptionBtns#{}", plan));
+    }
+};
+
+TEST_F(OffersTest, TheAdsAreRemovedForGoodFromTheShopOverAGame) {
+    StartEndlessGame();
+    Tap("UIGameMainPanel/GoldBtn");
+    Tap("RemoveAds/BuyBtn");
+    EXPECT_THAT(State().Popups, ElementsAre("UIRemoveADPanel"));
+    Purchase("UIRemoveADPanel/BuyBtn", "CancelBtn");
+    EXPECT_FALSE(User().IsRemoveAD());
+    Purchase("UIRemoveADPanel/BuyBtn");
+    EXPECT_EQ(TopPopup(), "");
+
+    Relaunch();
+    EXPECT_TRUE(User().IsRemoveAD());
+    EXPECT_FALSE(Has("UIMainMenuPanel/RemoveADBtn"));
+    Tap("UIMainMenuPanel/ShopBtn");
+    EXPECT_TRUE(Has("GoldPack4/BuyBtn"));
+    EXPECT_FALSE(Has("RemoveAds/BuyBtn"));
+    EXPECT_EQ(Gained(), GoodsOf(0));
+}
+
+TEST_F(OffersTest, TheStarterKitIsGrantedOnce) {
+    Tap("UIMainMenuPanel/StarterKitBtn");
+    Purchase("UIStarterKitPanel/BuyBtn", "CancelBtn");
+    EXPECT_TRUE(Shows("1300 gold"));
+    EXPECT_EQ(Gained(), GoodsOf(0));
+    Purchase("UIStarterKitPanel/BuyBtn");
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(TopPopup(), "");
+        EXPECT_FALSE(Has("UIMainMenuPanel/StarterKitBtn"));
+        EXPECT_EQ(Gained(), GoodsOf(1300, 3));
+        Relaunch();
+    }
+}
+
+TEST_F(OffersTest, AnOfferLeavesAnotherProductsLatePurchaseToTheQueue) {
+    int gold = 0;
+    for (const char* offer : {"RemoveADBtn", "StarterKitBtn", "SubscriptionBtn"}) {
+        SCOPED_TRACE(offer);
+        Tap("UIMainMenuPanel/ShopBtn");
+        Defer("GoldPack1/BuyBtn");
+        Tap(fmt::format("UIMainMenuPanel/{}", offer));
+        AwaitDeferred();
+        EXPECT_NE(TopPopup(), "");
+        EXPECT_EQ(Gained(), GoodsOf(gold));
+
+        Relaunch();
+        Collect();
+        EXPECT_EQ(Gained(), GoodsOf(gold += 2500));
+        EXPECT_TRUE(Has("UIMainMenuPanel/RemoveADBtn"));
+        EXPECT_TRUE(Has("UIMainMenuPanel/StarterKitBtn"));
+    }
+}
+
+TEST_F(OffersTest, OneTimeProductsThatArriveUnderOtherPopupsAreGrantedOnce) {
+    Tap("UIMainMenuPanel/StarterKitBtn");
+    Defer("UIStarterKitPanel/BuyBtn");
+    Tap("UIMainMenuPanel/RemoveADBtn");
+    AwaitDeferred();
+    EXPECT_FALSE(User().IsRemoveAD());
+    EXPECT_FALSE(Has("UIMainMenuPanel/StarterKitBtn"));
+
+    Defer("UIRemoveADPanel/BuyBtn");
+    Tap("UIMainMenuPanel/ShopBtn");
+    AwaitDeferred();
+    EXPECT_TRUE(User().IsRemoveAD());
+    EXPECT_FALSE(Has("RemoveAds/BuyBtn"));
+    EXPECT_EQ(Gained(), GoodsOf(0));
+
+    Relaunch();
+    Collect();
+    EXPECT_EQ(TopPopup(), "");
+    Relaunch();
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(Gained(), GoodsOf(1300, 3));
+}
+
+TEST_F(OffersTest, APurchaseThatTheGameDidNotLiveToSeeIsDeliveredAtTheNextStart) {
+    Tap("UIMainMenuPanel/ShopBtn");
+    Tap("PackageTab/TheToggle");
+    Purchase("Package1/BuyBtn", "LaterBtn");
+    Start();
+    Collect();
+    Start();
+    Ready();
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(Gained(), GoodsOf(660, 2));
+}
+
+TEST_F(OffersTest, QueuedRecordsAreGrantedOldestFirstPastAnUnknownOne) {
+    Enqueue({"SHOP02", "SHOP99", "SHOP06", "SHOP09"});
+    Relaunch();
+    Collect();
+    EXPECT_EQ(Gained(), GoodsOf(2500));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SHOP99")));
+    Ready();
+    Game().Back();
+    EXPECT_EQ(Gained(), GoodsOf(2500 + 660, 2));
+    EXPECT_THAT(State().Popups, ElementsAre("UIRestorePurchasePanel"));
+    Collect();
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(shell::ApplicationManager::Instance().PreventEmptyCount(), 0);
+
+    Enqueue({"SHOP98"});
+    Relaunch();
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SHOP98")));
+    EXPECT_EQ(Gained(), GoodsOf(2500 + 660, 2));
+}
+
+TEST_F(OffersTest, EachPlanRunsForItsPeriodAndPaysOnceADay) {
+    int gold = 0;
+    for (int plan = 0; const int days : {30, 90, 365}) {
+        SCOPED_TRACE(days);
+        Subscribe(plan++);
+        EXPECT_EQ(Gained(), GoodsOf(gold += kVipGold));
+        EXPECT_TRUE(User().IsRemoveAD());
+
+        Relaunch();
+        Tap("UIMainMenuPanel/SubscriptionBtn");
+        Tap("UISubscriptionVIPPanel/ReceivedBtn");
+        const DateTime end = DateTime::FromTicks(Game().Now() + days * kTicksPerDay);
+        EXPECT_TRUE(Shows(fmt::format("VIP until {}/{:02}/{:02}", end.Year, end.Month, end.Day)));
+        Game().Back();
+        EXPECT_EQ(Gained(), GoodsOf(gold));
+
+        Game().AdvanceClock((days - 1) * kDay);
+        Relaunch();
+        Tap("UISubscriptionVIPPanel/GetBtn");
+        Tap("UIMainMenuPanel/SubscriptionBtn");
+        Tap("UISubscriptionVIPPanel/CloseBtn");
+        EXPECT_EQ(Gained(), GoodsOf(gold += kVipGold));
+
+        Game().AdvanceClock(kDay);
+        Await(
+            "the plan's end", [] { return Has("UIMainMenuPanel/RemoveADBtn"); }, 5);
+        Relaunch();
+        EXPECT_TRUE(Has("UISubscriptionVIPPanel/SubscriptionBtns"));
+        Tap("UISubscriptionVIPPanel/CloseBtn");
+        EXPECT_EQ(Gained(), GoodsOf(gold));
+        Relaunch();
+        EXPECT_EQ(TopPopup(), "") << "it offers itself once a day";
+    }
+}
+
+TEST_F(OffersTest, ADeferredPlanStartsWithoutItsPopupAndPaysFromTheNextDay) {
+    Tap("UIMainMenuPanel/SubscriptionBtn");
+    Purchase("UISubscriptionVIPPanel/SubscriptionBtns", "CancelBtn");
+    Defer("UISubscriptionVIPPanel/SubscriptionBtns");
+    EXPECT_FALSE(User().IsRemoveAD());
+    AwaitDeferred();
+    EXPECT_TRUE(User().IsRemoveAD());
+
+    Game().AdvanceClock(kDay);
+    Relaunch();
+    EXPECT_EQ(Gained(), GoodsOf(0));
+    Tap("UISubscriptionVIPPanel/GetBtn");
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(Gained(), GoodsOf(kVipGold));
+}
+
+TEST_F(OffersTest, ARunningPlanThatASlowStoreReportsUnderAnOpenPopupIsNotPaidAgain) {
+    Subscribe(0);
+    const services::Order held{
+        .Info = services::OrderInfo{"T1", {}, {{data::SubscriptionInfo{true, false, kTicksPerDay}}}},
+        .Product = services::StoreProduct{.ID = "SHOP11", .Kind = services::ProductKind::Subscription},
+        .IsUnfinished = false};
+    for (const char* button : {"SubscriptionBtn", "ShopBtn"}) {
+        Tap(fmt::format("UIMainMenuPanel/{}", button));
+        Ready();
+        services::IAPListenerManager::Instance().HandleOrder(held, false);
+        EXPECT_EQ(Gained(), GoodsOf(kVipGold)) << button;
+        Game().Back();
+    }
+}
+
+}  // namespace
+}  // namespace orvalin

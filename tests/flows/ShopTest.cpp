@@ -1,0 +1,182 @@
+#include "board/game/GameManager.hpp"
+#include "drive/ObjectPath.hpp"
+#include "flows/PurchaseTest.hpp"
+#include "screens/ShowPopup.hpp"
+#include "screens/hud/UIGameMainPanel.hpp"
+#include "screens/shop/RewardItem.hpp"
+#include "services/banners/BannerCache.hpp"
+
+namespace orvalin {
+namespace {
+
+class ShopTest : public PurchaseTest {
+protected:
+    /// As if the promotion service had sent it, from the next start on.
+    static void SetGoldBonus(int percent) {
+        services::BannerCache::Write(services::BannerCache::PathOf("bn.bin"),
+                                     fmt::format(R"({{"goldBonusPercent":{},"time":1}})", percent));
+    }
+
+    static std::string Ball(std::string_view id, std::string_view control) {
+        return fmt::format("UIBallShopCellViewItemPanel_{}/{}", id, control);
+    }
+};
+
+TEST_F(ShopTest, EveryProductGivesWhatItShowsAndNothingWhenCancelled) {
+    constexpr struct {
+        const char* Tab;
+        const char* Button;
+        int Gold;
+        int Items;
+    } kProducts[] = {
+        {"GoldTab", "GoldPack1/BuyBtn", 2500, 0},     {"GoldTab", "GoldPack2/BuyBtn", 5500, 0},
+        {"GoldTab", "GoldPack3/BuyBtn", 18000, 0},    {"GoldTab", "GoldPack4/BuyBtn", 32500, 0},
+        {"PackageTab", "Package1/BuyBtn", 660, 2},    {"PackageTab", "Package2/BuyBtn", 8300, 10},
+        {"PackageTab", "Package3/BuyBtn", 23000, 30},
+    };
+    Tap("UIMainMenuPanel/ShopBtn");
+    int gold = 0;
+    int items = 0;
+    for (const auto& product : kProducts) {
+        SCOPED_TRACE(product.Button);
+        Tap(fmt::format("{}/TheToggle", product.Tab));
+        Purchase(product.Button, "CancelBtn");
+        EXPECT_EQ(Gained(), GoodsOf(gold, items));
+        EXPECT_TRUE(Shows(std::to_string(product.Gold)));
+        Purchase(product.Button);
+        EXPECT_EQ(Gained(), GoodsOf(gold += product.Gold, items += product.Items));
+    }
+    Await(
+        "the counter", [&] { return Shows(std::to_string(User().Gold())); }, 5);
+
+    Start();
+    Ready();
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(Gained(), GoodsOf(gold, items));
+}
+
+TEST_F(ShopTest, ThePromotionAddsToGoldPacksOnlyAtTheRateOfTheDayOfDelivery) {
+    Tap("UIMainMenuPanel/ShopBtn");
+    EXPECT_FALSE(Has("GoldPack1/BoosterText"));
+    Defer("GoldPack1/BuyBtn");
+    AwaitDeferred();
+
+    SetGoldBonus(20);
+    Relaunch();
+    Collect();
+    EXPECT_EQ(Gained(), GoodsOf(2500)) << "it was bought without a promotion";
+
+    Tap("UIMainMenuPanel/ShopBtn");
+    Purchase("GoldPack2/BuyBtn");
+    EXPECT_TRUE(Shows("+1100"));
+    Tap("PackageTab/TheToggle");
+    Purchase("Package1/BuyBtn");
+    EXPECT_EQ(Gained(), GoodsOf(2500 + 6600 + 660, 2));
+    Tap("GoldTab/TheToggle");
+    Defer("GoldPack1/BuyBtn");
+    AwaitDeferred();
+
+    SetGoldBonus(50);
+    Relaunch();
+    EXPECT_TRUE(Shows("3750"));
+    Collect();
+    EXPECT_EQ(Gained(), GoodsOf(2500 + 6600 + 660 + 3750, 2));
+}
+
+TEST_F(ShopTest, AVideoPaysOnceItHasBeenWatched) {
+    Tap("UIMainMenuPanel/ShopBtn");
+    Tap("FreeGold/BuyBtn");
+    Game().Wait(5);
+    EXPECT_EQ(Gained(), GoodsOf(0));
+    Tap("LocalAd/CloseBtn");
+    AwaitPopup("UIShopPopupPanel");
+    EXPECT_EQ(Gained(), GoodsOf(10));
+}
+
+TEST_F(ShopTest, WithoutTheStoreOrAVideoNothingStarts) {
+    Set("local.faults", "store_connect,ad_load");
+    Relaunch();
+    Tap("UIMainMenuPanel/ShopBtn");
+    Ready();
+    EXPECT_TRUE(Shows("$4.99"));
+    EXPECT_FALSE(drive::FindActive("FreeGold/BuyBtn")->Get<Button>()->Interactable);
+    Tap("GoldPack1/BuyBtn");
+    Tap("PackageTab/TheToggle");
+    Tap("Package1/BuyBtn");
+    EXPECT_TRUE(Shows("2.99"));
+    EXPECT_EQ(TopPopup(), "UIShopPopupPanel");
+    EXPECT_FALSE(State().IsBlocked);
+}
+
+TEST_F(ShopTest, ABallCostsExactlyItsPriceAndStaysChosen) {
+    User().AddGold(399 - User().Gold());
+    Tap("UIMainMenuPanel/BallShopBtn");
+    Tap(Ball("BAL003", "BuyBtn"));
+    Ready();
+    EXPECT_TRUE(Has("UIShopPopupPanel/GoldPage"));
+    EXPECT_TRUE(Shows("Not enough gold."));
+    EXPECT_FALSE(User().OwnsBall("BAL003"));
+
+    User().AddGold(1);
+    Tap("BallTab/TheToggle");
+    Tap(Ball("BAL003", "BuyBtn"));
+    EXPECT_EQ(User().Gold(), 0);
+    EXPECT_TRUE(Has(Ball("BAL003", "SelectedImage")));
+    Tap(Ball("BAL001", "UseBtn"));
+    EXPECT_EQ(User().Personal().SelectedBallID(), "BAL001");
+    Tap(Ball("BAL003", "UseBtn"));
+
+    Relaunch();
+    StartEndlessGame();
+    EXPECT_EQ(board::GameManager::Instance().SelectedBallData.ID, "BAL003");
+}
+
+TEST_F(ShopTest, OnlyTheChosenBallBobsAndItStaysInItsFrame) {
+    Tap("UIMainMenuPanel/BallShopBtn");
+    Ready();
+    const auto heightOf = [](const char* id) { return drive::FindActive(Ball(id, "SpriteImage"))->LocalPosition().y; };
+    float lowest = 0;
+    float highest = -100;
+    for (int frame = 0; frame < 5000; ++frame) {
+        Game().Frames(1);
+        lowest = std::min(lowest, heightOf("BAL001"));
+        highest = std::max(highest, heightOf("BAL001"));
+    }
+    EXPECT_GT(highest, lowest);
+    EXPECT_GT(lowest, -25);
+    EXPECT_LT(highest, 25);
+    EXPECT_EQ(heightOf("BAL002"), 0);
+}
+
+TEST_F(ShopTest, InAGameAPackFillsTheButtonsAndANewBallIsUsedAtOnce) {
+    StartEndlessGame();
+    Tap("UIGameMainPanel/GoldBtn");
+    Tap("PackageTab/TheToggle");
+    Purchase("Package2/BuyBtn");
+    const screens::UIGameMainPanel& hud = *screens::Scene().TheUIGameMainPanel;
+    EXPECT_EQ(hud.TheUIGameMainItemUseItemAssets[3].QuantityText->Text(),
+              std::to_string(User().GameItemQuantity("ITM004")));
+    Tap("UIShopPopupPanel/CloseBtn");
+
+    Tap("UIGameMainPanel/BallChangeBtn");
+    Ready();
+    Game().Scroll(Game().CenterOf("UIShopPopupPanel/BallList"), -50);
+    Game().Wait(1);
+    Tap(Ball("BAL012", "BuyBtn"));
+    EXPECT_EQ(Gained(), GoodsOf(8300 - 1800, 10));
+    EXPECT_EQ(hud.GoldText->Text(), std::to_string(User().Gold()));
+    EXPECT_EQ(board::GameManager::Instance().SelectedBallData.ID, "BAL012");
+    Game().Back();
+    Shoot(20);
+    Await("the volley", [&] { return !State().World.Flying.empty(); });
+}
+
+TEST_F(ShopTest, ABundleIsMultipliedAndItsOtherKeysAreIgnored) {
+    screens::GrantBundle(screens::RewardItem(R"({"gold":500,"gems":7,"ITM001":2})").TheHashtable, 2);
+    Game().Wait(3);
+    EXPECT_EQ(Gained(), (Goods{1000, 4, 0, 0, 0}));
+    EXPECT_EQ(User().GameItemQuantity("gems"), 0);
+}
+
+}  // namespace
+}  // namespace orvalin
