@@ -59,8 +59,6 @@ void AddCanvases(SceneObject& root, SceneInstanceManager& scene) {
     scene.MainCanvas = scene.MainScreenRectFrame->Parent()->Get<Canvas>();
     scene.GameScreenRectFrame = AddFramedCanvas(root, "Canvas_Game", "GameScreenRectFrame", kit::kScreenSorting);
     scene.GameScreenRectFrame->SetActive(false);
-    kit::AddNode(*scene.GameScreenRectFrame, "root",
-                 kit::Center(0, 0, Constant::ReferenceWidth, Constant::ReferenceHeight));
 
     scene.PopupRootRTTrans =
         kit::AddNode(AddFramedCanvas(root, "Canvas_Overlay", "SafeArea", kit::kPopupSorting), "PopupRoot");

@@ -1,6 +1,7 @@
 #include "screens/hud/BoardArea.hpp"
 
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/View.hpp"
 #include "screens/ShowPopup.hpp"
 
 namespace orvalin::screens {
@@ -27,6 +28,12 @@ SceneObject& AddBoardArea(SceneObject& parent) {
     SceneObject& area = parent.AddChild("BoardArea");
     area.Add<FollowField>();
     return area;
+}
+
+kit::Place TrayPlace() {
+    constexpr float kHeight = 218;
+    const float spareBelow = (ScreenInReferencePixels().y - kReferenceScreen.y) / 2;
+    return kit::Bottom(0, -(kHeight + spareBelow) / 2, kReferenceScreen.x, kHeight);
 }
 
 }  // namespace orvalin::screens

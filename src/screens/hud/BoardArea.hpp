@@ -15,7 +15,7 @@ inline constexpr float kOffScreen = 2000;
 inline constexpr kit::Place kAboveBoard{{0, 1}, {1, 1}, {-kOffScreen, 0}, {kOffScreen, kOffScreen}};
 inline constexpr kit::Place kBelowBoard{{0, 0}, {1, 0}, {-kOffScreen, -kOffScreen}, {kOffScreen, 0}};
 
-/// In a board area: the room for the lower controls, which every screen has.
-inline constexpr kit::Place kTrayPlace = kit::Bottom(0, -109, 720, 218);
+/// In a board area: the room for the lower controls, midway between the field and the bottom of the screen.
+kit::Place TrayPlace();
 
 }  // namespace orvalin::screens

@@ -26,7 +26,9 @@ class BelowBanner : public Component {
         constexpr float kBannerRoom = 90;
         // The popups start right below the banner.
         const float bannerHeight = -Scene().PopupRootRTTrans->OffsetMax().y;
-        Object().SetAnchoredPosition({0, -(bannerHeight + kBannerRoom + kHeaderHeight) / 2});
+        // On a tall screen the HUD's root is lifted away from the board.
+        const float lift = Scene().GameScreenRectFrame->Find("root")->AnchoredPosition().y;
+        Object().SetAnchoredPosition({0, -(bannerHeight + lift + kBannerRoom + kHeaderHeight) / 2});
     }
 };
 

@@ -13,6 +13,15 @@ namespace orvalin::screens {
 
 using namespace kit;
 
+namespace {
+
+/// What a wide screen shows beyond the reference screen, which reaches a little past the walls.
+constexpr float kWallMargin = 8;
+constexpr Place kLeftOfBoard{{0, 0}, {0, 1}, {-kOffScreen, 0}, {-kWallMargin, 0}};
+constexpr Place kRightOfBoard{{1, 0}, {1, 1}, {kWallMargin, 0}, {kOffScreen, 0}};
+
+}  // namespace
+
 UIGameMainPanel& UIGameMainPanel::Build(SceneObject& parent) {
     SceneObject& root = AddNode(parent, "root", Center(0, 0, kReferenceScreen.x, kReferenceScreen.y));
     SceneObject& object = AddNode(root, "UIGameMainPanel");
@@ -21,11 +30,13 @@ UIGameMainPanel& UIGameMainPanel::Build(SceneObject& parent) {
 
     // The frames hide the rows of a tall map that have yet to come down, and the effects that overshoot the field.
     SceneObject& board = AddBoardArea(object);
+    AddBox(board, "LeftFrame", kLeftOfBoard, kBackground, Corner::Square);
+    AddBox(board, "RightFrame", kRightOfBoard, kBackground, Corner::Square);
     AddBox(board, "UpperFrame", kAboveBoard, kBackground, Corner::Square);
     SceneObject& lowerFrame = AddBox(board, "LowerFrame", kBelowBoard, kPanel, Corner::Square).Object();
     AddBox(lowerFrame, "BallLine", TopBand(3), kLine, Corner::Square);
 
-    BuildHudTray(hud, AddNode(board, "Tray", kTrayPlace));
+    BuildHudTray(hud, AddNode(board, "Tray", TrayPlace()));
     BuildHudOverlays(hud, board);
     BuildHudHeader(hud, object);
     return hud;

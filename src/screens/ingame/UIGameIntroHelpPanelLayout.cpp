@@ -120,7 +120,7 @@ UIGameIntroHelpPanel& UIGameIntroHelpPanel::Build(SceneObject& parent) {
     page.Add<CanvasGroup>();
     AddBox(page, "UpperVeil", kAboveBoard, kBackground.WithAlpha(0.6f), Corner::Square);
     AddBox(page, "LowerVeil", kBelowBoard, kPanel, Corner::Square);
-    AddSteps(AddNode(page, "Steps", kTrayPlace));
+    AddSteps(AddNode(page, "Steps", TrayPlace()));
     panel.IndicAnimTrans = AddDemonstration(page);
     panel.ContentRoots = {page};
 

@@ -21,8 +21,8 @@ UIGameItemPurchaseItemAsset AddRow(SceneObject& card, int index) {
     Image& icon = AddImage(row, "IconImage", {}, Left(66, 17, 78, 78));
     icon.Picture = data::DataManager::Instance().ItemSprite(id);
     Label& quantity = AddLabel(row, "QuantityText", {}, Left(66, -44, 104, 32), {25});
-    AddText(row, "Name", "ITEM_NAME_" + id, Left(272, 40, 288, 40), {29, kText, TextAlign::Left});
-    AddText(row, "Note", "ITEM_HELP_" + id, Left(272, -21, 288, 82), {20, kDim, TextAlign::Left, true});
+    AddText(row, "Name", "ITEM_NAME_" + id, Left(268, 40, 280, 40), {29, kText, TextAlign::Left});
+    AddText(row, "Note", "ITEM_HELP_" + id, Left(268, -21, 280, 82), {21, kDim, TextAlign::Left, true});
     const LabelledButton buy = AddPriceButton(row, "BuyBtn", Right(98, 0, 160, 88), kGo, "pictures/coin");
     return {icon, quantity, buy.Control, buy.Text};
 }
