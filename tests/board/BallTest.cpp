@@ -1,6 +1,7 @@
 #include "BoardTest.hpp"
 #include "board/balls/Rebound.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "support/AllocationCounter.hpp"
 
 namespace orvalin::board {
@@ -81,6 +82,19 @@ TEST_F(BallTest, AFanDoesNotKeepItInADeadEndOfSteelForEver) {
     for (const int row : {4, 5}) layout.insert(layout.end(), {{Kind::Steel, 4, row}, {Kind::Steel, 6, row}});
     Start(layout);
     Board->Shoot(0);
+    EXPECT_TRUE(Board->WaitUntilReady());
+}
+
+TEST_F(BallTest, DoesNotCircleBetweenTheWallsAndTheIronBarForEver) {
+    Start({{Kind::Plain, 0, 20}});
+    World().ExecuteGameItem(2);
+    RunFor(1);
+    // From the top of the bar, on the line that touches each of the four sides in turn.
+    const Rect bar = World().ItemIronBlock->Object().Get<Collider>()->Bounds();
+    Game().BallFirePoint = {bar.Center().x, bar.Max.y + Game().SelectedBallData.Radius()};
+    Board->Shoot(41.95f);
+    RunFor(10);
+    ASSERT_EQ(World().AllBalls.size(), 1U) << "the shot found no loop";
     EXPECT_TRUE(Board->WaitUntilReady());
 }
 

@@ -39,6 +39,7 @@ void ObjectBall::ChangeReadyState() {
     _enteredItems = {};
     _hasBounced = false;
     _contactCount = 0;
+    _idleContactCount = 0;
     TheRenderer->SetEnabled(false);
     if (IsImpactBallState) ActivateImpactBall(false);
     TheState = State::Ready;

@@ -69,7 +69,6 @@ private:
     static constexpr std::size_t kCastHitCount = 16;
     /// A ball is smaller than a cell, so it overlaps four items at most.
     static constexpr std::size_t kOverlappedItemCount = 4;
-    static constexpr int kSteeredContactCount = 500;
 
     struct BTShootingParam {
         int LastEnterShootingFrameCount = 0;
@@ -88,13 +87,15 @@ private:
     void Bounce(float restOfStep);
     void FlyOn(float restOfStep);
     float DistanceToContact() const;
-    /// Fans and straying can steer a ball round one loop for ever, so both let go of it after very many contacts.
-    bool IsSteerable() const { return _contactCount < kSteeredContactCount; }
+    /// Whether it has been going for so long that it may be caught in a loop. It then ignores fans, and rebounds a
+    /// little at random.
+    bool MayBeLooping() const;
 
     std::span<const CastHit> Cast();
     bool IsBehind(const CastHit& hit, bool needStuckCalc) const;
     bool IsCorner(const CastHit& hit) const;
     void HeadFor(const CastHit& hit);
+    Vec2 ReboundFrom(const CastHit& hit) const;
 
     void HeadHome(State state, float velocity);
     void StepReturn(float delta);
@@ -111,7 +112,9 @@ private:
     Vec2 _lastHitNormal{0, 0};
     /// Whether the contact just handled was a bounce.
     bool _hasBounced = false;
+    /// Since the shot, and since it last did damage.
     int _contactCount = 0;
+    int _idleContactCount = 0;
     /// The items that it entered last, the latest first.
     std::array<Handle<Collider>, kOverlappedItemCount> _enteredItems;
     std::array<CastHit, kCastHitCount> _castHitCache;

@@ -6,6 +6,7 @@
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/game/GameManager.hpp"
 #include "engine/core/Log.hpp"
+#include "framework/random/Selector.hpp"
 
 namespace orvalin::board {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 constexpr float kTouching = 1e-5f;
 /// A direction with less than this part toward a surface runs along it.
 constexpr float kGrazing = 1e-4f;
+/// In degrees: enough to shake a ball out of a loop.
+constexpr float kLoopJitter = 3;
 
 bool IsSolid(const Collider& collider) {
     const auto* brick = collider.Object().Get<ObjectBrick>();
@@ -61,15 +64,18 @@ void ObjectBall::HeadFor(const CastHit& hit) {
     _lastHitNormal = hit.Normal;
     MoveTargetPoint = hit.Centroid;
     RotateVelocity = hit.Normal.x > 0 ? -Constant::ReflectRotateVelocity : Constant::ReflectRotateVelocity;
+    ReflectDir = ReboundFrom(hit);
+}
 
-    const bool strays = TheBallData.TheBallReflectType == data::BallReflectType::Random && IsSteerable() &&
-                        hit.TheCollider->Object().Layer != Constant::LayerSideUpBound;
-    if (strays) {
-        const float angle = GameManager::Instance().TheWorld.TheBTBallShootingParam.ReflectRandomAngle;
-        ReflectDir = StrayRebound(Direction, hit.Normal, angle);
-    } else {
-        ReflectDir = Rebound(Direction, hit.Normal);
+Vec2 ObjectBall::ReboundFrom(const CastHit& hit) const {
+    if (MayBeLooping()) {
+        return StrayRebound(Direction, hit.Normal, framework::Selector::RandomRange(-kLoopJitter, kLoopJitter));
     }
+    const bool isWall = hit.TheCollider->Object().Layer == Constant::LayerSideUpBound;
+    if (isWall || TheBallData.TheBallReflectType != data::BallReflectType::Random) return Rebound(Direction, hit.Normal);
+
+    const float angle = GameManager::Instance().TheWorld.TheBTBallShootingParam.ReflectRandomAngle;
+    return StrayRebound(Direction, hit.Normal, angle);
 }
 
 }  // namespace orvalin::board

@@ -18,6 +18,10 @@ namespace {
 /// For so many frames after the shot, the bottom is a wall like the others.
 constexpr int kFramesBeforeReturn = 5;
 
+/// Well beyond what an ordinary flight needs.
+constexpr int kLoopContactCount = 500;
+constexpr int kLoopIdleContactCount = 60;
+
 OVWorld& World() {
     return GameManager::Instance().TheWorld;
 }
@@ -44,9 +48,14 @@ float ObjectBall::DistanceToContact() const {
     return std::max(Dot(MoveTargetPoint - _position, Direction), 0.0f);
 }
 
+bool ObjectBall::MayBeLooping() const {
+    return _contactCount > kLoopContactCount || _idleContactCount > kLoopIdleContactCount;
+}
+
 void ObjectBall::OnContact(float restOfStep) {
     _hasBounced = false;
     ++_contactCount;
+    ++_idleContactCount;
     // What it was heading for may have been destroyed or collected since the cast.
     if (!_lastHitCollider || !_lastHitCollider->IsLive()) return FlyOn(restOfStep);
 
@@ -66,6 +75,7 @@ void ObjectBall::OnContact(float restOfStep) {
 }
 
 void ObjectBall::OnBrickContact(ObjectBrick& brick, float restOfStep) {
+    if (!brick.IsItem() && !brick.IsInvulnerable()) _idleContactCount = 0;
     const ReflectType reflectType = brick.OnTriggerBall(*this);
     if (IsImpactBallState) StrikeNeighbours(brick.Cell());
     if (reflectType == ReflectType::Reflect) return Bounce(restOfStep);
@@ -73,7 +83,7 @@ void ObjectBall::OnBrickContact(ObjectBrick& brick, float restOfStep) {
     std::move_backward(_enteredItems.begin(), _enteredItems.end() - 1, _enteredItems.end());
     _enteredItems.front() = _lastHitCollider;
     if (reflectType == ReflectType::Warp && OnEnterWarpItem()) return;
-    if (reflectType == ReflectType::Fan && IsSteerable()) {
+    if (reflectType == ReflectType::Fan && !MayBeLooping()) {
         constexpr float kSpread = Constant::BrickFanUpAngleRange;
         Direction = Rotate(kUp, framework::Selector::RandomRange(-kSpread, kSpread));
         return CastBricks(false);
