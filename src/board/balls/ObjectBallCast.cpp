@@ -72,7 +72,8 @@ Vec2 ObjectBall::ReboundFrom(const CastHit& hit) const {
         return StrayRebound(Direction, hit.Normal, framework::Selector::RandomRange(-kLoopJitter, kLoopJitter));
     }
     const bool isWall = hit.TheCollider->Object().Layer == Constant::LayerSideUpBound;
-    if (isWall || TheBallData.TheBallReflectType != data::BallReflectType::Random) return Rebound(Direction, hit.Normal);
+    if (isWall || TheBallData.TheBallReflectType != data::BallReflectType::Random)
+        return Rebound(Direction, hit.Normal);
 
     const float angle = GameManager::Instance().TheWorld.TheBTBallShootingParam.ReflectRandomAngle;
     return StrayRebound(Direction, hit.Normal, angle);
