@@ -1,0 +1,241 @@
+#include "data/tables/DataManager.hpp"
+#include "flows/RewardFlowTest.hpp"
+#include "platform/local/store/LocalStore.hpp"
+#include "screens/ShowPopup.hpp"
+#include "screens/rewards/UISequentialRewardPanel.hpp"
+
+namespace orvalin {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+constexpr int kPaidStep = 3;
+constexpr double kDeferral = platform::LocalStore::kDeferralSeconds + 0.1;
+
+class GiftLaddersTest : public RewardFlowTest {
+protected:
+    void OpenParade() {
+        Tap("UIMainMenuPanel/ParadeRewardBtn");
+        AwaitPopup("UIParadeRewardPanel");
+    }
+
+    void OpenVideos() {
+        Tap("UIMainMenuPanel/SequentialRewardBtn");
+        AwaitPopup("UISequentialRewardPanel");
+    }
+
+    void TapStep(int index) { Tap(fmt::format("UIParadeRewardPanel/GetBtn#{}", index)); }
+
+    void WatchForGift(bool isWatched = true) {
+        Tap("UISequentialRewardPanel/GetBtn");
+        FinishVideo(isWatched);
+        Game().Wait(1);
+    }
+
+    void StartAtPaidStep() {
+        StartAtMenu();
+        Service().SetParadeRewardDay(kPaidStep);
+        OpenParade();
+    }
+
+    void MoveToSecondsBeforeMidnight(double seconds) {
+        const double left = static_cast<double>(kTicksPerDay - Game().Now() % kTicksPerDay) / kTicksPerSecond;
+        Game().AdvanceClock(left - seconds);
+    }
+
+    static float BarValue() { return screens::Scene().TheUISequentialRewardPanel->TheSlider->Value(); }
+
+    /// Loses a stage, over whose result one of the ladders opens.
+    void LoseStage() {
+        ShootUntil("UIGameLastChancePanel", {80});
+        Game().Back();
+    }
+};
+
+TEST_F(GiftLaddersTest, TheParadeIsClaimedInOrder) {
+    StartAtMenu();
+    OpenParade();
+    TapStep(2);
+    EXPECT_EQ(Gained(), Gains{}) << "a later step is locked";
+    TapStep(0);
+    TapStep(0);
+    EXPECT_EQ(Gained(), Gains{10});
+
+    TapStep(1);
+    FinishVideo(false);
+    EXPECT_EQ(Gained(), Gains{10});
+    Game().Wait(1);
+    TapStep(1);
+    FinishVideo();
+    TapStep(2);
+    EXPECT_EQ(Gained(), (Gains{40, 0, 0, 0, 1}));
+
+    TapStep(kPaidStep);
+    Tap("LocalStore/CancelBtn");
+    Ready();
+    EXPECT_THAT(State().Texts, Contains("1000"));
+    EXPECT_EQ(Service().ParadeRewardDay(), kPaidStep);
+    Screenshot("parade-paid");
+    TapStep(kPaidStep);
+    Tap("LocalStore/BuyBtn");
+    TapStep(4);
+    ExpectCounterUpToDate();
+    EXPECT_TRUE(Has("UIParadeRewardPanel/TimeLeftText"));
+    Screenshot("parade-done");
+    Tap("UIParadeRewardPanel/CloseBtn");
+    EXPECT_FALSE(Has("UIMainMenuPanel/ParadeRewardBtn"));
+
+    ComeBackAfter(60);
+    EXPECT_EQ(Gained(), (Gains{1040, 1, 1, 1, 2}));
+    EXPECT_THAT(State().Popups, IsEmpty());
+    EXPECT_FALSE(Has("UIMainMenuPanel/ParadeRewardBtn"));
+    EXPECT_THAT(Events(), Contains("gold_parade_100").Times(1));
+    EXPECT_THAT(Events(), Contains("gold_parade_500").Times(2));
+    EXPECT_THAT(Events(), Contains("gold_parade_1000").Times(2));
+}
+
+TEST_F(GiftLaddersTest, ADeferredPaymentMovesTheOpenParadeOnOnlyFromItsPaidStep) {
+    StartAtPaidStep();
+    for (int orders = 0; orders < 2; ++orders) {
+        TapStep(kPaidStep);
+        Tap("LocalStore/LaterBtn");
+    }
+    EXPECT_EQ(Gained(), Gains{});
+    Game().Wait(kDeferral);
+    EXPECT_EQ(Gained(), Gains{2000});
+
+    TapStep(4);
+    ComeBackAfter(60);
+    EXPECT_EQ(Gained(), (Gains{2000, 1, 1, 1, 1}));
+}
+
+TEST_F(GiftLaddersTest, APaymentDeferredPastTheCloseIsDeliveredWithoutTheStep) {
+    StartAtPaidStep();
+    TapStep(kPaidStep);
+    Tap("LocalStore/LaterBtn");
+    Tap("UIParadeRewardPanel/CloseBtn");
+    Game().Wait(kDeferral);
+    EXPECT_EQ(Gained(), Gains{});
+
+    ComeBackAfter(60);
+    Tap("UIRestorePurchasePanel/YesBtn");
+    EXPECT_EQ(Gained(), Gains{1000});
+    EXPECT_EQ(Service().ParadeRewardDay(), kPaidStep);
+}
+
+TEST_F(GiftLaddersTest, TheParadeLeavesOtherPurchasesToTheQueue) {
+    StartAtPaidStep();
+    Tap("UIMainMenuPanel/GoldShopBtn");
+    EXPECT_THAT(State().Popups, ElementsAre("UIShopPopupPanel"));
+    Tap("UIShopPopupPanel/BuyBtn#1");
+    Tap("LocalStore/LaterBtn");
+    Tap("UIShopPopupPanel/CloseBtn");
+    OpenParade();
+    Game().Wait(kDeferral);
+    EXPECT_EQ(Gained(), Gains{});
+    EXPECT_EQ(Service().ParadeRewardDay(), kPaidStep);
+
+    ComeBackAfter(60);
+    Tap("UIRestorePurchasePanel/YesBtn");
+    EXPECT_EQ(Gained(), Gains{data::DataManager::Instance().RawMarketDataCollection.At("SHOP02").RewardQuantity});
+}
+
+TEST_F(GiftLaddersTest, ThreeVideosPayMoreEachTime) {
+    StartAtMenu();
+    OpenVideos();
+    WatchForGift(false);
+    EXPECT_THAT(State().Texts, Contains("0 / 3"));
+    EXPECT_FLOAT_EQ(BarValue(), 1.0f / 3);
+
+    WatchForGift();
+    EXPECT_EQ(Gained(), Gains{30});
+    EXPECT_THAT(State().Texts, Contains("1 / 3"));
+    EXPECT_FLOAT_EQ(BarValue(), 2.0f / 3);
+    Screenshot("videos-1");
+    WatchForGift();
+    EXPECT_EQ(Gained(), Gains{90});
+    EXPECT_FALSE(Has("UISequentialRewardPanel/TimeLeftText"));
+    WatchForGift();
+    ExpectCounterUpToDate();
+    EXPECT_FLOAT_EQ(BarValue(), 1);
+    Screenshot("videos-done");
+
+    Tap("UISequentialRewardPanel/GetBtn");
+    Game().Wait(1);
+    EXPECT_EQ(TopPopup(), "UISequentialRewardPanel");
+    ComeBackAfter(60);
+    EXPECT_EQ(Gained(), Gains{190});
+    EXPECT_FALSE(Has("UIMainMenuPanel/SequentialRewardBtn"));
+    EXPECT_THAT(Events(), IsSupersetOf({"Free_gift_300", "Free_gift_500", "Free_gift_700"}));
+}
+
+TEST_F(GiftLaddersTest, BothStartAfreshAtTheFirstMenuAfterMidnight) {
+    SetMap(7, "2 | 9999 . . . . . . . . . .");
+    StartAtMenu(6);
+    Service().SetParadeRewardDay(4);
+    Service().SetSequentialRewardDay(2);
+    OpenParade();
+    TapStep(4);
+    MoveToSecondsBeforeMidnight(3600 + 30.9);
+    Await("the countdown", [&] { return testing::Value(State().Texts, Contains("01:00:29")); }, 2.1);
+    Game().Back();
+
+    EnterStage(7);
+    Game().AdvanceClock(2 * 3600);
+    LoseStage();
+    AwaitPopup("UISequentialRewardPanel");
+    EXPECT_THAT(State().Texts, Contains("2 / 3")) << "yesterday's ladder lasts until the menu";
+    Screenshot("videos-game");
+    WatchForGift();
+    ExpectCounterUpToDate();
+    EXPECT_EQ(Gained(), (Gains{100, 1, 1, 1, 1}));
+    Game().Back();
+    Tap("UIGameResultFailurePanel/MainBtn");
+
+    OpenVideos();
+    WatchForGift();
+    Game().Back();
+    OpenParade();
+    EXPECT_FALSE(Has("UIParadeRewardPanel/TimeLeftText"));
+    TapStep(0);
+    ComeBackAfter(60);
+    EXPECT_EQ(Gained(), (Gains{140, 1, 1, 1, 1}));
+}
+
+TEST_F(GiftLaddersTest, TheParadePaysOverALostGame) {
+    SetMap(7, "2 | 9999 . . . . . . . . . .");
+    StartAtMenu(6);
+    EnterStage(7);
+    LoseStage();
+    AwaitPopup("UIParadeRewardPanel");
+    TapStep(0);
+    ExpectCounterUpToDate();
+    Screenshot("parade-game");
+    EXPECT_EQ(Gained(), Gains{10});
+    Tap("UIParadeRewardPanel/CloseBtn");
+    EXPECT_THAT(State().Popups, ElementsAre("UIGameResultFailurePanel"));
+    EXPECT_FALSE(Has("UIGameMainPanel/GoldBtnCanvas"));
+}
+
+TEST_F(GiftLaddersTest, ACounterOutOfRangeCountsAsItsNearestEnd) {
+    StartAtMenu();
+    const std::pair<int, Gains> cases[] = {{std::numeric_limits<int>::max(), {}}, {-3, {40}}};
+    for (const auto& [counter, gains] : cases) {
+        Service().SetParadeRewardDay(counter);
+        Service().SetSequentialRewardDay(counter);
+        OpenParade();
+        TapStep(0);
+        Game().Back();
+        OpenVideos();
+        Tap("UISequentialRewardPanel/GetBtn");
+        if (counter < 0) FinishVideo();
+        Game().Back();
+        EXPECT_EQ(Gained(), gains);
+    }
+}
+
+}  // namespace
+}  // namespace orvalin

@@ -1,0 +1,93 @@
+#include "flows/RewardFlowTest.hpp"
+#include "screens/ShowPopup.hpp"
+#include "screens/rewards/UIRewardGetPanel.hpp"
+
+namespace orvalin {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+class StarRewardTest : public RewardFlowTest {
+protected:
+    void StartWithStars(int stars) {
+        StartAtMenu(6);
+        data::UserData::Instance().AddStars(stars);
+        Restart();
+        Ready();
+    }
+
+    void OpenFrom(const std::string& screen) {
+        Tap(screen + "/CurrencyStarRewardBtn");
+        AwaitPopup("UIRewardGetPanel");
+    }
+};
+
+TEST_F(StarRewardTest, TheMenuTradesTwelveStarsAtATime) {
+    StartWithStars(40);
+    OpenFrom("UIMainMenuPanel");
+    EXPECT_THAT(State().Texts, Contains("200 gold"));
+    Screenshot("star-menu");
+    Tap("UIRewardGetPanel/AD2XGetBtn");
+    FinishVideo();
+    EXPECT_EQ(Gained(), Gains{400});
+    EXPECT_THAT(State().Texts, Contains("28/12"));
+
+    OpenFrom("UIMainMenuPanel");
+    Game().Back();
+    EXPECT_EQ(Gained(), Gains{600}) << "a video doubles only one reward";
+
+    OpenFrom("UIMainMenuPanel");
+    Tap("UIRewardGetPanel/AD2XGetBtn");
+    FinishVideo(false);
+    EXPECT_EQ(Gained(), Gains{600});
+    Tap("UIRewardGetPanel/GetBtn");
+    ExpectCounterUpToDate();
+    EXPECT_THAT(State().Popups, IsEmpty());
+    EXPECT_FALSE(Has("UIMainMenuPanel/CurrencyStarRewardBtn"));
+
+    ComeBackAfter(60);
+    EXPECT_EQ(Gained(), Gains{800});
+    EXPECT_EQ(State().Stars, 4);
+    EXPECT_THAT(Events(), Contains("reward_goldX2").Times(1));
+}
+
+TEST_F(StarRewardTest, AVideoThatEndsAfterTheClaimPaysNothingMore) {
+    StartWithStars(12);
+    OpenFrom("UIMainMenuPanel");
+    Tap("UIRewardGetPanel/AD2XGetBtn");
+    screens::Scene().TheUIRewardGetPanel->Close();
+    FinishVideo();
+    EXPECT_EQ(Gained(), Gains{200});
+    EXPECT_EQ(State().Stars, 0);
+}
+
+TEST_F(StarRewardTest, TheResultOffersItWithTheStarsJustWon) {
+    SetMap(7, "6 | . . . . . 1 . . . . .");
+    StartWithStars(22);
+    EnterStage(7);
+    ShootUntil("UIGameResultSuccessPanel");
+    Game().Wait(4);
+    ASSERT_EQ(State().Stars, 25);
+
+    OpenFrom("UIGameResultSuccessPanel");
+    EXPECT_FALSE(Has("UIGameMainPanel/GoldBtnCanvas"));
+    Screenshot("star-game");
+    Tap("UIRewardGetPanel/GetBtn");
+    EXPECT_TRUE(Has("UIGameMainPanel/GoldBtnCanvas"));
+    EXPECT_THAT(State().Texts, Contains("13/12"));
+
+    OpenFrom("UIGameResultSuccessPanel");
+    Tap("UIRewardGetPanel/AD2XGetBtn");
+    FinishVideo();
+    ExpectCounterUpToDate();
+    EXPECT_EQ(TopPopup(), "UIGameResultSuccessPanel");
+    EXPECT_FALSE(Has("UIGameResultSuccessPanel/CurrencyStarRewardBtn"));
+
+    ComeBackAfter(60);
+    EXPECT_EQ(Gained(), Gains{600});
+    EXPECT_EQ(State().Stars, 1);
+}
+
+}  // namespace
+}  // namespace orvalin
