@@ -24,8 +24,8 @@ TEST_F(DailyRewardTest, AWeekPaysEachDayInTurnAndWaitsThroughMissedDays) {
         Gains Total;
     };
     constexpr Visit kVisits[] = {
-        {1, false, {100, 0, 0, 0, 0}}, {1, true, {100, 0, 2, 0, 0}},  {1, false, {250, 0, 2, 0, 0}},
-        {3, false, {250, 0, 2, 0, 1}}, {1, true, {650, 0, 2, 0, 1}},  {1, false, {650, 1, 2, 0, 1}},
+        {1, false, {100, 0, 0, 0, 0}},  {1, true, {100, 0, 2, 0, 0}},   {1, false, {250, 0, 2, 0, 0}},
+        {3, false, {250, 0, 2, 0, 1}},  {1, true, {650, 0, 2, 0, 1}},   {1, false, {650, 1, 2, 0, 1}},
         {1, false, {1050, 1, 2, 0, 1}}, {1, false, {1150, 1, 2, 0, 1}},
     };
     StartAtMenu();

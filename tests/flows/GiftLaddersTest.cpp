@@ -180,7 +180,8 @@ TEST_F(GiftLaddersTest, BothStartAfreshAtTheFirstMenuAfterMidnight) {
     OpenParade();
     TapStep(4);
     MoveToSecondsBeforeMidnight(3600 + 30.9);
-    Await("the countdown", [&] { return testing::Value(State().Texts, Contains("01:00:29")); }, 2.1);
+    Await(
+        "the countdown", [&] { return testing::Value(State().Texts, Contains("01:00:29")); }, 2.1);
     Game().Back();
 
     EnterStage(7);

@@ -64,18 +64,18 @@ TEST_F(StarRewardTest, AVideoThatEndsAfterTheClaimPaysNothingMore) {
 
 TEST_F(StarRewardTest, TheResultOffersItWithTheStarsJustWon) {
     SetMap(7, "6 | . . . . . 1 . . . . .");
-    StartWithStars(22);
+    StartWithStars(23);
     EnterStage(7);
     ShootUntil("UIGameResultSuccessPanel");
     Game().Wait(4);
-    ASSERT_EQ(State().Stars, 25);
+    ASSERT_EQ(State().Stars, 24);
 
     OpenFrom("UIGameResultSuccessPanel");
     EXPECT_FALSE(Has("UIGameMainPanel/GoldBtnCanvas"));
     Screenshot("star-game");
     Tap("UIRewardGetPanel/GetBtn");
     EXPECT_TRUE(Has("UIGameMainPanel/GoldBtnCanvas"));
-    EXPECT_THAT(State().Texts, Contains("13/12"));
+    EXPECT_THAT(State().Texts, Contains("12/12"));
 
     OpenFrom("UIGameResultSuccessPanel");
     Tap("UIRewardGetPanel/AD2XGetBtn");
@@ -86,7 +86,7 @@ TEST_F(StarRewardTest, TheResultOffersItWithTheStarsJustWon) {
 
     ComeBackAfter(60);
     EXPECT_EQ(Gained(), Gains{600});
-    EXPECT_EQ(State().Stars, 1);
+    EXPECT_EQ(State().Stars, 0);
 }
 
 }  // namespace

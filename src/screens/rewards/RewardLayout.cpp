@@ -13,7 +13,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Place kNotePlace = Top(0, 156, kRewardRowWidth, 44);
+constexpr Place kNotePlace = Top(0, 162, kRewardRowWidth, 42);
 
 AnimatorController TickStates() {
     constexpr float kLanding = 0.16f;

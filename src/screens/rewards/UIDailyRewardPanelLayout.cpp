@@ -64,7 +64,7 @@ UIDailyRewardAsset AddDay(SceneObject& cell, int day) {
     asset.DisableEffComponents = {area.Add<CanvasGroup>()};
     asset.TheUIRewardByTypeAsset = AddPrize(area, day);
 
-    asset.GetAnimator = AddTickMark(cell, "GetAnimator", Center(0, -4, 72, 72));
+    asset.GetAnimator = AddTickMark(cell, "GetAnimator", Right(38, -22, 56, 56));
     asset.GetAnimator->Object().SetActive(false);
     return asset;
 }

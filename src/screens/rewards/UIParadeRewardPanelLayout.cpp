@@ -59,20 +59,21 @@ Animator& AddListAnimator(SceneObject& row) {
 /// A padlock hangs on the button until its turn comes, and then springs off. A claimed step has no button.
 Animator& AddButtonDeco(SceneObject& slot) {
     slot.Add<CanvasGroup>();
+    AddBox(slot, "Shade", Fill(), kWell);
     SceneObject& lock = AddImage(slot, "Lock", "ui/circle", TopRight(8, 8, 42, 42), kWell).Object();
     AddImage(lock, "Icon", "icons/lock", Fill(9), kDim);
 
-    constexpr float kLockedAlpha = 0.5f;
+    constexpr float kShadeAlpha = 0.45f;
     const AnimationTrack shown{"", Animated::Alpha, {{0, 1}}};
     return slot.Add<Animator>(AnimatorController{
         {.Name = "Lock",
          .Triggers = {"Lock"},
-         .Clip = {shown, {"Lock", Animated::Scale, {{0, 1}}}, {"GetBtn", Animated::Alpha, {{0, kLockedAlpha}}}}},
+         .Clip = {shown, {"Lock", Animated::Scale, {{0, 1}}}, {"Shade", Animated::Alpha, {{0, kShadeAlpha}}}}},
         {.Name = "Will",
          .Triggers = {"Will"},
          .Clip = {shown,
                   {"Lock", Animated::Scale, {{0, 1}, {0.3f, 0, Ease::InBack}}},
-                  {"GetBtn", Animated::Alpha, {{0, kLockedAlpha}, {0.3f, 1}}},
+                  {"Shade", Animated::Alpha, {{0, kShadeAlpha}, {0.2f, 0}}},
                   {"GetBtn", Animated::Scale, {{0.2f, 1}, {0.32f, 1.1f, Ease::OutQuad}, {0.55f, 1, Ease::OutBack}}}}},
         {.Name = "Obtain", .Triggers = {"Obtain"}, .Clip = {{"", Animated::Alpha, {{0, 0}}}}},
     });
