@@ -100,6 +100,17 @@ TEST_F(OffersTest, OneTimeProductsThatArriveUnderOtherPopupsAreGrantedOnce) {
     EXPECT_EQ(Gained(), GoodsOf(1300, 3));
 }
 
+TEST_F(OffersTest, AOneTimeProductOnItsWayIsNotSoldAgain) {
+    Tap("UIMainMenuPanel/StarterKitBtn");
+    Purchase("UIStarterKitPanel/BuyBtn", "LaterBtn");
+    Tap("UIStarterKitPanel/BuyBtn");
+    Ready();
+    EXPECT_EQ(TopPopup(), "UIStarterKitPanel");
+    AwaitDeferred();
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(Gained(), GoodsOf(1300, 3));
+}
+
 TEST_F(OffersTest, APurchaseThatTheGameDidNotLiveToSeeIsDeliveredAtTheNextStart) {
     Tap("UIMainMenuPanel/ShopBtn");
     Tap("PackageTab/TheToggle");

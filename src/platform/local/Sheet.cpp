@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "platform/local/ShowingSheets.hpp"
 #include "screens/kit/PopupFrame.hpp"
+#include "shell/ApplicationManager.hpp"
 
 namespace orvalin::platform {
 namespace {
@@ -37,6 +38,8 @@ Sheet& Sheet::Create(std::string name, Action onBack) {
 }
 
 void Sheet::CloseOn(Button& button, Action action) {
+    // What the sheet brings flies in from the control of the game that opened it.
+    button.Object().Tag = shell::ApplicationManager::kPreventTag;
     button.OnClick.Set([this, action = std::move(action)] { Close(action); });
 }
 

@@ -18,6 +18,17 @@ void SetLifted(bool isLifted) {
     hud.OverayGoldBtn(isLifted, false);
 }
 
+/// Ends its object at the lower edge of the counter, which moves with the banner and differs between the screens.
+class BelowGoldCounter : public Component {
+    void LateUpdate(float /*delta*/) override {
+        const Handle<Canvas> counter =
+            shell::IsInGame() ? Scene().TheUIGameMainPanel->GoldBtnCanvas : Scene().TheUIMainMenuPanel->GoldBtnCanvas;
+        const SceneObject& frame = *Object().Parent();
+        const float edge = frame.ToWorld().InversePoint(counter->Object().WorldRect().Min).y;
+        Object().SetOffsets({0, 0}, {0, std::min(0.0f, edge - frame.LocalRect().Max.y)});
+    }
+};
+
 }  // namespace
 
 void LiftGoldCounter() {
@@ -25,6 +36,10 @@ void LiftGoldCounter() {
 }
 void RestoreGoldCounter() {
     SetLifted(false);
+}
+
+void KeepBelowGoldCounter(SceneObject& card) {
+    card.Parent()->Add<BelowGoldCounter>();
 }
 
 }  // namespace orvalin::screens

@@ -44,9 +44,4 @@ SceneObject& AddCard(SceneObject& popupRoot, Vec2 size, std::string titleKey) {
     return card;
 }
 
-void KeepBelowGoldCounter(SceneObject& card) {
-    constexpr float kCounterRoom = 88;
-    card.Parent()->SetOffsets({0, 0}, {0, -kCounterRoom});
-}
-
 }  // namespace orvalin::screens::kit

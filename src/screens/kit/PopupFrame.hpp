@@ -14,9 +14,6 @@ SceneObject& AddPopupRoot(SceneObject& parent, std::string name, float veilAlpha
 /// key, is centred 56 pixels below the top, clear of the close button.
 SceneObject& AddCard(SceneObject& popupRoot, Vec2 size, std::string titleKey = {});
 
-/// For a tall card that the lifted gold counter would cover: it keeps below that, and shrinks if it must.
-void KeepBelowGoldCounter(SceneObject& card);
-
 template <class Popup>
 struct PopupParts {
     Popup& Panel;

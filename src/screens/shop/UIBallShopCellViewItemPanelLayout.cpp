@@ -42,7 +42,7 @@ void UIBallShopCellViewItemPanel::Build(SceneObject& root) {
     AddSizePips(cell, row);
     cell.BounceTextLoc = AddText(row, "BounceTextLoc", {}, Fill(kTextLeft, 86, 210, 12), {23, kText, TextAlign::Left});
 
-    const LabelledButton buy = AddPriceButton(row, "BuyBtn", kActionPlace, kRaised, "pictures/coin");
+    const LabelledButton buy = AddPriceButton(row, "BuyBtn", kActionPlace, kViolet, "pictures/coin");
     cell.BuyBtn = buy.Control;
     cell.BuyText = buy.Text;
     cell.UseBtn = AddTextButton(row, "UseBtn", "SHOP_BALL_USE", kActionPlace);

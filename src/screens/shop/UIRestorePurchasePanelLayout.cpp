@@ -20,7 +20,7 @@ UIRestorePurchasePanel& UIRestorePurchasePanel::Build(SceneObject& parent) {
     popup.Contents = BundleSlots::Build(card, kHeadline, Top(0, 516, kInner + 12, kItemsHeight), kBackground);
     popup.NoAdsRoot = AddText(card, "NoAds", "MENU_NO_ADS", kHeadline, {44, kGold}).Object();
     AddText(card, "Note", "RESTORE_NOTE", Bottom(0, 190, kInner, 72), kNoteStyle);
-    popup.YesBtn = AddTextButton(card, "YesBtn", "SHOP_COLLECT", Bottom(0, 88, kInner, 104));
+    popup.YesBtn = AddTextButton(card, "YesBtn", "REWARD_CLAIM", Bottom(0, 88, kInner, 104));
     return popup;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/ToggleGroup.hpp"
+#include "screens/feedback/GoldOverlay.hpp"
 #include "screens/kit/Motion.hpp"
 #include "screens/kit/Particles.hpp"
 #include "screens/kit/PopupFrame.hpp"
@@ -59,7 +60,7 @@ UIShopGoldPopupAsset AddGoldPack(SceneObject& grid, int index) {
 
     asset.RewardText = AddLabel(tile, "RewardText", {}, Bottom(0, 116, 260, 48), {38, kGold});
     asset.BonusMarkText = AddBonusMark(tile, "BonusMarkText", TopLeft(56, 32, 88, 38));
-    asset.BoosterText = AddBadge(tile, "BoosterText", {}, BottomRight(66, 160, 108, 36), kGold);
+    asset.BoosterText = AddBadge(tile, "BoosterText", {}, BottomRight(64, 160, 104, 38), kViolet);
     asset.BoosterRoot = asset.BoosterText->Object().Parent();
     AddLoop(*asset.BoosterRoot, Pulse(1.08f, 1.2f));
 

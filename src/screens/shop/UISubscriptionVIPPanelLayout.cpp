@@ -60,7 +60,7 @@ UISubscriptionVIPPanel& UISubscriptionVIPPanel::Build(SceneObject& parent) {
     OfferCard::AddBenefit(card, "Text", "pictures/no_ads", "VIP_NO_ADS", 504);
 
     AddPlans(vip, card);
-    vip.GetBtn = AddSubscriberButton(vip, card, "GetBtn", "SHOP_COLLECT", kGo, "pictures/coin");
+    vip.GetBtn = AddSubscriberButton(vip, card, "GetBtn", "REWARD_CLAIM", kGo, "pictures/coin");
     vip.ReceivedBtn = AddSubscriberButton(vip, card, "ReceivedBtn", "VIP_COLLECTED", kRaised, "icons/check");
     vip.ProductDescText = AddSmallPrint(card);
     return vip;

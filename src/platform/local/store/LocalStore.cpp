@@ -76,15 +76,20 @@ std::string LocalStore::LocalizedPrice(const std::string& productID) const {
 
 void LocalStore::Purchase(const std::string& productID) {
     const auto product = StoreCatalogue::Find(productID);
-    if (!product) {
-        Log::Warning("The local store does not sell {}", productID);
-        CallNextFrame([this] { _listener->OnPurchaseEnded(); });
-        return;
+    if (!product) return Refuse(fmt::format("The local store does not sell {}", productID));
+    const auto isOnItsWay = [&](const LedgerEntry& entry) { return entry.ProductID == productID && !entry.IsFinished; };
+    if (product->Kind != ProductKind::Consumable && std::any_of(_ledger.Orders.begin(), _ledger.Orders.end(), isOnItsWay)) {
+        return Refuse(fmt::format("{} has been ordered already", productID));
     }
     OpenStoreSheet(*product, [this, productID](StoreChoice choice) {
         if (choice != StoreChoice::Cancel) Pay(productID, choice == StoreChoice::Later);
         _listener->OnPurchaseEnded();
     });
+}
+
+void LocalStore::Refuse(const std::string& reason) {
+    Log::Warning("{}", reason);
+    CallNextFrame([this] { _listener->OnPurchaseEnded(); });
 }
 
 void LocalStore::Pay(const std::string& productID, bool isDeferred) {

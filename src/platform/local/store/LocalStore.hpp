@@ -21,6 +21,7 @@ public:
 
 private:
     void FinishConnecting(services::StoreListener& listener);
+    void Refuse(const std::string& reason);
     void Pay(const std::string& productID, bool isDeferred);
     Routine etorWatchSubscriptions();
 
