@@ -78,7 +78,8 @@ void LocalStore::Purchase(const std::string& productID) {
     const auto product = StoreCatalogue::Find(productID);
     if (!product) return Refuse(fmt::format("The local store does not sell {}", productID));
     const auto isOnItsWay = [&](const LedgerEntry& entry) { return entry.ProductID == productID && !entry.IsFinished; };
-    if (product->Kind != ProductKind::Consumable && std::any_of(_ledger.Orders.begin(), _ledger.Orders.end(), isOnItsWay)) {
+    if (product->Kind != ProductKind::Consumable &&
+        std::any_of(_ledger.Orders.begin(), _ledger.Orders.end(), isOnItsWay)) {
         return Refuse(fmt::format("{} has been ordered already", productID));
     }
     OpenStoreSheet(*product, [this, productID](StoreChoice choice) {
