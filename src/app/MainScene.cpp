@@ -7,6 +7,11 @@
 #include "engine/scene/Resources.hpp"
 #include "framework/components/SafeAreaController.hpp"
 #include "framework/windows/UIPopup.hpp"
+#include "screens/firstrun/UIMigrationReferrerPanel.hpp"
+#include "screens/firstrun/UITermsPanel.hpp"
+#include "screens/settings/UIRatingPanel.hpp"
+#include "screens/settings/UIExitPanel.hpp"
+#include "screens/settings/UISettingPanel.hpp"
 #include "screens/feedback/FeedbackLayout.hpp"
 #include "screens/hud/UIBallControllerPanel.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
@@ -111,8 +116,13 @@ void AddScreens(SceneObject& root, SceneInstanceManager& scene) {
     scene.TheUISequentialRewardPanel = UISequentialRewardPanel::Build(*scene.PopupRootRTTrans);
 
     // Settings
+    scene.TheUISettingPanel = UISettingPanel::Build(*scene.PopupRootRTTrans);
+    scene.TheUIExitPanel = UIExitPanel::Build(*scene.PopupRootRTTrans);
+    scene.TheUIRatingPanel = UIRatingPanel::Build(*scene.PopupRootRTTrans);
 
     // First run
+    scene.TheUITermsPanel = UITermsPanel::Build(*scene.PopupRootRTTrans);
+    scene.TheUIMigrationReferrerPanel = UIMigrationReferrerPanel::Build(*scene.PopupRootRTTrans);
 }
 
 }  // namespace

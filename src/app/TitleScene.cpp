@@ -1,6 +1,7 @@
 #include "app/TitleScene.hpp"
 
 #include "engine/ui/Canvas.hpp"
+#include "screens/firstrun/UserPrivacyTitle.hpp"
 #include "screens/kit/Motion.hpp"
 #include "screens/kit/Pictures.hpp"
 #include "screens/kit/Sortings.hpp"
@@ -52,6 +53,8 @@ void BuildTitleScene(SceneObject& root) {
     AddImage(canvas, "Logo", "ui/logo", Center(0, -90, 480, 80), kText);
     AddLoadingDots(canvas);
     canvas.Add<Animator>(AnimatorController{{.Name = "Enter", .Clip = Entrance()}});
+
+    screens::UserPrivacyTitle::Build(root);
 }
 
 }  // namespace orvalin::app

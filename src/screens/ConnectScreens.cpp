@@ -2,6 +2,9 @@
 
 #include "screens/ScreensForBoard.hpp"
 #include "screens/ShowPopup.hpp"
+#include "screens/firstrun/UIMigrationReferrerPanel.hpp"
+#include "screens/firstrun/UITermsPanel.hpp"
+#include "screens/settings/UIExitPanel.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
 #include "screens/results/UIGameInfinityResultPanel.hpp"
@@ -24,13 +27,13 @@ class ScreensForShell final : public shell::Screens {
 
             case Popup::RestorePurchase: return ShowPopup(Scene().TheUIRestorePurchasePanel);
 
-            case Popup::Exit: return;
+            case Popup::Exit: return ShowPopup(Scene().TheUIExitPanel);
 
             case Popup::Pause: return Scene().TheUIGameMainPanel->OnClickPauseBtn();
 
-            case Popup::Terms: return;
+            case Popup::Terms: return ShowPopup(Scene().TheUITermsPanel);
 
-            case Popup::MigrationReferrer: return;
+            case Popup::MigrationReferrer: return ShowPopup(Scene().TheUIMigrationReferrerPanel);
         }
     }
 

@@ -18,5 +18,7 @@ inline constexpr Sorting kAboveInputBlockSorting{SortingLayer::UI_Over, 110};
 inline constexpr Sorting kToastSorting{SortingLayer::UI_Over, 120};
 /// Over the ad banner too.
 inline constexpr Sorting kTitleSorting{SortingLayer::System, 1};
+/// The consent panel may come up over the title.
+inline constexpr Sorting kConsentSorting{SortingLayer::UI_Over, 210};
 
 }  // namespace orvalin::screens::kit

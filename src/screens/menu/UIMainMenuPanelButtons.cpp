@@ -8,7 +8,7 @@
 #include "screens/rewards/UIParadeRewardPanel.hpp"
 #include "screens/rewards/UIRewardGetPanel.hpp"
 #include "screens/rewards/UISequentialRewardPanel.hpp"
-// PENDING #include "screens/settings/UISettingPanel.hpp"
+#include "screens/settings/UISettingPanel.hpp"
 #include "screens/shop/UIRemoveADPanel.hpp"
 #include "screens/shop/UIShopPopupPanel.hpp"
 #include "screens/shop/UIStarterKitPanel.hpp"
@@ -35,7 +35,7 @@ void UIMainMenuPanel::OnClickBallShopBtn() {
 }
 
 void UIMainMenuPanel::OnClickSettingBtn() {
-    // PENDING ShowPopup(Scene().TheUISettingPanel);
+    ShowPopup(Scene().TheUISettingPanel);
 }
 
 void UIMainMenuPanel::OnClickSequentialRewardBtn() {

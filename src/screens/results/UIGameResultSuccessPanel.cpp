@@ -11,7 +11,7 @@
 #include "screens/feedback/Grants.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
 #include "screens/results/VideoGold.hpp"
-// PENDING #include "screens/settings/UIRatingPanel.hpp"
+#include "screens/settings/UIRatingPanel.hpp"
 #include "services/ads/AdsManager.hpp"
 #include "shell/ApplicationManager.hpp"
 
@@ -122,7 +122,7 @@ bool UIGameResultSuccessPanel::AskForRating() {
     if (GameManager::Instance().TheWorld.TheStageData.DataIndex != Constant::RatingOpenStageIndex || user.IsRating())
         return false;
     user.SetIsRating(true);
-    // PENDING ShowPopup(Scene().TheUIRatingPanel);
+    ShowPopup(Scene().TheUIRatingPanel);
     return true;
 }
 
