@@ -9,9 +9,13 @@
 #include "drive/VisibleTexts.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/scene/Time.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Raycaster.hpp"
 #include "framework/windows/UIPopup.hpp"
 #include "platform/local/ShowingSheets.hpp"
+#include "screens/firstrun/UIUserPrivacyGDPR.hpp"
+#include "screens/firstrun/UserPrivacyTitle.hpp"
+#include "screens/kit/Sortings.hpp"
 #include "shell/ApplicationManager.hpp"
 #include "shell/SceneStateManager.hpp"
 #include "shell/TitleSceneEntry.hpp"
@@ -45,11 +49,25 @@ bool IsRaycastBlockOn() {
     return std::any_of(raycasters.begin(), raycasters.end(), [](const auto& each) { return !each->IsEnabled(); });
 }
 
+/// The consent panel is on no stack, and lies above the title and every popup. Null while it is hidden.
+const SceneObject* ConsentPanel() {
+    const Handle<screens::UserPrivacyTitle> checker = screens::UserPrivacyTitle::Instance();
+    return checker && checker->TheUIUserPrivacyGDPR->IsLive() ? &checker->TheUIUserPrivacyGDPR->Object() : nullptr;
+}
+
+/// Whether the top popup is one that holds the counted block, and is answered above it.
+bool IsTopPopupAboveBlock() {
+    const framework::UIPopup* top = framework::UIPopup::TopPopup();
+    const Canvas* canvas = top ? top->Object().GetInChildren<Canvas>() : nullptr;
+    return canvas && canvas->Sort == screens::kit::kAboveInputBlockSorting;
+}
+
 std::vector<std::string> Popups() {
     std::vector<std::string> names;
     for (const Handle<framework::UIPopup>& popup : framework::UIPopup::LastPopupStack()) {
         if (popup) names.push_back(popup->Object().Name);
     }
+    if (const SceneObject* consent = ConsentPanel()) names.push_back(consent->Name);
     for (std::string& sheet : platform::ShowingSheets()) names.push_back(std::move(sheet));
     return names;
 }
@@ -92,10 +110,11 @@ GameState State() {
 }
 
 bool IsReady() {
+    if (ConsentPanel()) return !IsRaycastBlockOn();
     // The title covers the first screen while it fades.
     if (Scenes::Instance().IsLoaded(shell::kTitleScene) || IsRaycastBlockOn()) return false;
     // A purchase holds the counted block until its sheet is answered.
-    if (!platform::ShowingSheets().empty()) return true;
+    if (!platform::ShowingSheets().empty() || IsTopPopupAboveBlock()) return true;
     return !IsCountedBlockOn() && (framework::UIPopup::TopPopup() || Scene() == SceneState::Main || AimOrigin());
 }
 

@@ -7,7 +7,8 @@ namespace orvalin::screens {
 using namespace kit;
 
 UIUserPrivacyGDPR& UIUserPrivacyGDPR::Build(SceneObject& parent) {
-    const auto [panel, card] = AddPopup<UIUserPrivacyGDPR>(parent, "UIUserPrivacyGDPR", PromptSize(5), "SETTING_PRIVACY");
+    const auto [panel, card] =
+        AddPopup<UIUserPrivacyGDPR>(parent, "UIUserPrivacyGDPR", PromptSize(5), "SETTING_PRIVACY");
     AddEmblem(card, "icons/privacy", kTeal);
     AddMessage(card, "Message", "CONSENT_TEXT");
     // Alike, so that the look does not steer the answer.

@@ -19,8 +19,8 @@ framework::LocalizeTMText& AddMessage(SceneObject& card, std::string name, std::
 }
 
 Button& AddAnswer(SceneObject& card, std::string name, std::string key, AnswerSide side, Color color) {
-    const Place place =
-        side == AnswerSide::Whole ? Bottom(0, 86, 552, 100) : Bottom(side == AnswerSide::Left ? -142 : 142, 86, 268, 100);
+    const Place place = side == AnswerSide::Whole ? Bottom(0, 86, 552, 100)
+                                                  : Bottom(side == AnswerSide::Left ? -142 : 142, 86, 268, 100);
     return AddTextButton(card, std::move(name), std::move(key), place, color);
 }
 

@@ -21,7 +21,8 @@ UISaveLoadPanel& UISaveLoadPanel::Build(SceneObject& parent) {
     SceneObject& emblem = AddEmblem(card, "icons/cloud", kBlue);
     panel.DoneMark = AddBox(emblem, "DoneMark", Bottom(0, 0, 164, 44), kGo, Corner::Large).Object();
     AddText(*panel.DoneMark, "Text", "SETTING_DONE", Fill(14, 2, 14, 2), {24, InkOn(kGo)});
-    panel.DoneMark->Add<Animator>(AnimatorController{{.Name = "Show", .Clip = SpringIn(0.3f, 0.35f)}}).IsUnscaled = true;
+    panel.DoneMark->Add<Animator>(AnimatorController{{.Name = "Show", .Clip = SpringIn(0.3f, 0.35f)}}).IsUnscaled =
+        true;
 
     panel.textContent = AddMessage(card, "textContent", {});
     panel.ProgressAnim = AddSpinner(card, "ProgressAnim", Bottom(0, 92, 72, 72));
