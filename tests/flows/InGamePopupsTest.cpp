@@ -1,6 +1,7 @@
 #include "engine/scene/Time.hpp"
 #include "flows/HudFlowTest.hpp"
 #include "platform/local/LocalFaults.hpp"
+#include "screens/LeaveGame.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/hud/CurrentGame.hpp"
 #include "screens/ingame/UIGamePreviewPanel.hpp"
@@ -153,6 +154,15 @@ TEST_F(PauseTest, TheBackgroundPausesUnlessTheGameIsBusyOrWaiting) {
 
     TapHud("BallChangeBtn");
     EXPECT_THAT(goAwayAndReturn(), StartsWith("UIShopPopupPanel"));
+}
+
+TEST_F(PauseTest, APauseJustBeforeADirectorDoesNotFreezeTheGame) {
+    // The first stage blocks input for a second of game time, from a few frames after it was asked for.
+    LeaveForStage(0, true);
+    Game().Back();
+    ASSERT_EQ(TopPopup(), "UIGamePausePopupPanel");
+    AwaitPopup("UIGameIntroHelpPanel");
+    EXPECT_EQ(State().TimeScale, 1);
 }
 
 class LastChanceTest : public HudFlowTest {

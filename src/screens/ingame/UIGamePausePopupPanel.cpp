@@ -8,6 +8,7 @@
 #include "screens/ingame/UIGameTemplatePopupPanel.hpp"
 #include "screens/kit/Toggles.hpp"
 #include "shell/ApplicationManager.hpp"
+#include "shell/Screens.hpp"
 
 namespace orvalin::screens {
 
@@ -34,6 +35,13 @@ bool UIGamePausePopupPanel::Close() {
     UIPopupPanel::Close();
     Time::SetScale(_storedTimeScale);
     return true;
+}
+
+void UIGamePausePopupPanel::Update(float /*delta*/) {
+    // A director or a result that was a frame from starting waits for game time while it keeps the player from
+    // resuming, so the pause gives way to it.
+    if (shell::ApplicationManager::Instance().PreventEmptyCount() != 0 || shell::Screens::Instance().IsResultOpen())
+        Close();
 }
 
 void UIGamePausePopupPanel::CloseAtNormalSpeed() {

@@ -29,6 +29,7 @@ public:
     bool Close() override;
 
 private:
+    void Update(float delta) override;
     void OnToggleSFX(bool isOn) const;
     void OnClickRetryBtn();
     void OnClickGotoMainBtn();
