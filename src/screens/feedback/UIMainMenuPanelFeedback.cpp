@@ -82,8 +82,12 @@ void UIMainMenuPanel::PopGoldCounter() {
     (shell::IsInGame() ? Scene().TheUIGameMainPanel->MyGoldAnimator : MyGoldAnimator)->SetTrigger("Pop");
 }
 
+Label& UIMainMenuPanel::VisibleGoldText() const {
+    return *(shell::IsInGame() ? Scene().TheUIGameMainPanel->GoldText : GoldQuantityText);
+}
+
 void UIMainMenuPanel::UpdateGoldQuantityText(std::int64_t quantity) {
-    (shell::IsInGame() ? Scene().TheUIGameMainPanel->GoldText : GoldQuantityText)->SetText(std::to_string(quantity));
+    VisibleGoldText().SetText(std::to_string(quantity));
 }
 
 void UIMainMenuPanel::OnForceCurrencyGold() {
@@ -97,7 +101,7 @@ void UIMainMenuPanel::OnChangeCurrencyGold() {
     if (gain <= 0) return;
 
     PlayRewardSound();
-    const Vec2 point = GoldQuantityText->Object().Position() + Vec2{0, 1};
+    const Vec2 point = VisibleGoldText().Object().Position() + Vec2{0, 1};
     SceneObject& label = Scene().GetRewardInfoItemPool->Spawn(point, *Scene().GetRewardInfoItemRoot);
     label.Get<UIGetRewardInfoItemPanel>()->Open(point, 0, "+" + GroupedByThousands(gain));
     OnForceCurrencyGold();

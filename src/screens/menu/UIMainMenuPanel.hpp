@@ -116,6 +116,7 @@ private:
     void UpdateFreeGold();
     void UpdateGoldBonus();
     void PopGoldCounter();
+    Label& VisibleGoldText() const;
 
     static Routine etorCheckUserRewardInfoQueue();
 
