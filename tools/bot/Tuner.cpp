@@ -16,8 +16,10 @@ using content::Map;
 constexpr int kSearchGames = 24;
 /// The search plays other games than the proof, so that the proof is not flattered.
 constexpr int kFirstSearchGame = 1000;
+/// Anchors allow any number of turns, so in the search a win that drags on past the map's rows and these is a loss.
+constexpr int kSpareTurns = 5;
 constexpr int kNewcomerGames = 200;
-constexpr int kNewcomerWins = 195;
+constexpr int kNewcomerWins = 193;
 /// A stage that proves harder than meant is eased by this factor and proved again.
 constexpr double kEasing = 0.88;
 constexpr int kMostEasings = 20;
@@ -82,7 +84,8 @@ private:
         LimitSearch search;
         for (int game = 0; game < kSearchGames; ++game) {
             const double factor = search.Estimate();
-            search.Record(factor, PlayStage(ToStage(Scaled(map, factor)), _careful, kFirstSearchGame + game).Won);
+            const GameResult result = PlayStage(ToStage(Scaled(map, factor)), _careful, kFirstSearchGame + game);
+            search.Record(factor, result.Won && result.Turns <= map.Height() + kSpareTurns);
         }
         return search.Estimate();
     }

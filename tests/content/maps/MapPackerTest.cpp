@@ -40,7 +40,7 @@ protected:
     template <typename Record>
     Record Read(const std::string& resource) {
         const std::string bytes = ReadText(_folder / "out" / resource);
-        return data::LZ4Envelope::Decode<Record>(data::ByteBuffer(bytes.begin(), bytes.end())).value();
+        return data::LZ4Envelope::Decode<Record>(Bytes(bytes.begin(), bytes.end())).value();
     }
 
     TempFolder _folder;

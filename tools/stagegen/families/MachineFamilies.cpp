@@ -20,9 +20,9 @@ void PaintBlob(Sketch& sketch, double centreX, double centreY, double width, dou
 /// A thick shell around a hollow that a warp leads into. The exit is the higher end, so that it outlasts the entry.
 Sketch Vault(Dice& dice) {
     Sketch sketch(9);
-    const int centre = dice.Pick({3, 4, kMiddle, kMiddle, 6, 7});
+    const int centre = dice.Between(3, 7);
     const double centreY = dice.Pick({4.5, 5.0});
-    const double width = dice.Real(3.6, 6.4);
+    const double width = dice.Real(3.2, kMiddle + 0.9 - std::abs(centre - kMiddle));
     const double power = dice.Pick({1.3, 2.0, 2.0, 6.0});
     PaintBlob(sketch, centre, centreY, width, 3.7, power, Kind::Plain, 1);
     Shade(sketch, dice);
@@ -32,8 +32,9 @@ Sketch Vault(Dice& dice) {
     for (const int side : {-2, 2}) sketch.Fit(centre + side, 5, Kind::Round, 5);
     sketch.Put(centre, 5, Kind::WarpExit);
 
-    const int entry = centre == kMiddle ? dice.Pick({1, kMiddle, kRight - 1}) : centre < kMiddle ? kRight - 1 : 1;
-    if (entry != kMiddle) sketch.Stamp(entry - 1, 0, {"d2b", "2.2"});
+    // The hood keeps falling balls out of the entry, from where they would go round and round.
+    const int entry = centre < kMiddle ? kRight - 1 : 1;
+    sketch.Stamp(entry - 1, 0, {"d2b", "2.2"});
     sketch.Put(entry, 0, Kind::WarpEntry);
     return sketch;
 }
@@ -144,7 +145,7 @@ Sketch Scaffold(Dice& dice) {
 }
 
 constexpr Family kFamilies[] = {
-    {"A vault. The warp is the way in.", Vault, 16},
+    {"A vault. The warp is the way in.", Vault, 12},
     {"Pinball.", Pinball, 8},
     {"A fuse through heavy rock.", Fuse, 8},
     {"Ledges that stay while the rest comes down.", Ledges},
