@@ -45,6 +45,8 @@ struct TextMetrics {
     float LastBaseline = 0;
     /// For each link, its rectangle on each line that it touches.
     std::vector<std::vector<Rect>> LinkAreas;
+    /// How many characters no face has.
+    int MissingGlyphs = 0;
 };
 
 /// White pixels whose alpha is the glyphs' coverage.

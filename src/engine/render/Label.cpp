@@ -27,6 +27,16 @@ Vec2 Label::PreferredSize() {
     return _layout.FullSize() * unit;
 }
 
+Label::Outcome Label::Examine() {
+    constexpr float kAscent = 0.8f;
+    const float unit = UnitsPerPixel();
+    Refresh(unit);
+    const TextMetrics& metrics = _layout.Metrics();
+    const Rect letters{{0, metrics.FirstBaseline - FontSize * kAscent},
+                       {metrics.Size.x, metrics.LastBaseline + FontSize * (1 - kAscent)}};
+    return {BoundsOf(letters, Object().ToWorld() * LayoutToObject(unit)), _layout.Fit(), metrics.MissingGlyphs};
+}
+
 std::optional<std::string> Label::LinkAt(Vec2 worldPoint) {
     const float unit = UnitsPerPixel();
     Refresh(unit);

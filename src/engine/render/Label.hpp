@@ -38,6 +38,16 @@ public:
     /// What the text needs at its full font size, wrapped to the present width if it wraps, in its object's units.
     Vec2 PreferredSize();
 
+    /// How a text has come out in its rectangle.
+    struct Outcome {
+        /// In the world, without the font's leading.
+        Rect Letters;
+        /// The share of its font size that it has kept.
+        float Fit = 1;
+        int MissingGlyphs = 0;
+    };
+    Outcome Examine();
+
     /// The address of the link at a world point.
     std::optional<std::string> LinkAt(Vec2 worldPoint);
 

@@ -156,6 +156,7 @@ TextMetrics PangoText::Measure(const TextRequest& request) {
     const Rect box = ToPixels(logical);
 
     TextMetrics metrics{.Size = box.Size(), .FirstBaseline = ToPixels(pango_layout_get_baseline(layout.get()))};
+    metrics.MissingGlyphs = pango_layout_get_unknown_glyphs_count(layout.get());
     metrics.LinkAreas.resize(request.Links.size());
     const Owner<PangoLayoutIter, pango_layout_iter_free> lines(pango_layout_get_iter(layout.get()));
     do {
