@@ -18,6 +18,9 @@ public:
     void OnCreate() override;
 
 private:
+    void Enabled() override;
+    void Disabled() override;
+
     Routine OnClickYesBtn();
     void OnClickNoBtn() { Close(); }
 };

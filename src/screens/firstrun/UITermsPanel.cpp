@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Tween.hpp"
+#include "framework/components/RectTransformExt.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
 #include "services/ads/AdsManager.hpp"
@@ -41,6 +42,8 @@ void UITermsPanel::Open() {
     ShowInKorean(*Agreement1TexLoc, "TERMS_02");
     ShowInKorean(*Agreement2TexLoc, "TERMS_03");
     services::AdsManager::Instance().HideBannerView();
+    // It takes the banner's room, which the menu sets aside again when the popup has closed.
+    framework::RectTransformExt::SetRectLTRB(*Scene().PopupRootRTTrans, 0, 0, 0, 0);
     _checkedCount = 0;
     FitToText(*Agreement1TexLoc, *Agreement1ContentRTTrans);
     FitToText(*Agreement2TexLoc, *Agreement2ContentRTTrans);

@@ -19,6 +19,6 @@ inline constexpr Sorting kToastSorting{SortingLayer::UI_Over, 120};
 /// Over the ad banner too.
 inline constexpr Sorting kTitleSorting{SortingLayer::System, 1};
 /// The consent panel may come up over the title.
-inline constexpr Sorting kConsentSorting{SortingLayer::UI_Over, 210};
+inline constexpr Sorting kConsentSorting{kTitleSorting.Layer, kTitleSorting.Order + 1};
 
 }  // namespace orvalin::screens::kit
