@@ -1,6 +1,7 @@
 #include "BoardTest.hpp"
 #include "board/game/StageRecords.hpp"
 #include "data/tables/DataManager.hpp"
+#include "engine/anim/Animator.hpp"
 
 namespace orvalin::board {
 namespace {
@@ -114,6 +115,30 @@ TEST_F(GameOverTest, LosingTheSameStageRaisesTheChanceOfMana) {
     EXPECT_EQ(User().ClearedStageCount(), 0);
     Board->StartStage(2);
     EXPECT_FLOAT_EQ(Game().ManaBrickCreateProb, 0.1f);
+}
+
+TEST_F(GameOverTest, AShieldLooksAsItActsAfterALastChanceHasCountedATurn) {
+    Lose({{Kind::Shield, 1, 8, 9}});
+    const ObjectBrick& shield = *At(1, 7);
+    ASSERT_FALSE(shield.IsInvulnerable());
+    ASSERT_EQ(Board->AnswerLastChance(true), Outcome::Playing);
+    Board->Frames(1);
+    EXPECT_TRUE(shield.IsInvulnerable());
+    EXPECT_TRUE(shield.TheAnimator->IsIn("Base Layer.On"));
+}
+
+TEST_F(GameOverTest, AWinWaitsForTheCoinsThatAreOnTheirWayToTheCounter) {
+    Start({{Kind::Plain, 5, 2}, {kLooseCoin, 5, 1}});
+    ASSERT_EQ(Board->PlayTurn(0), Outcome::Won);
+    EXPECT_EQ(Game().CollectCoinCount, 1);
+}
+
+TEST_F(GameOverTest, AnEndlessGameTouchesTheFirstStageAndNoOther) {
+    ASSERT_TRUE(Board->StartEndless());
+    for (int game = 0; game < 2; ++game) {
+        Game().OnGameOver(false);
+        EXPECT_EQ(User().LogValue(Constant::InventoryItemLogID_StageLastTouchIndex), 0);
+    }
 }
 
 }  // namespace

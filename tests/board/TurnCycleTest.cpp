@@ -181,5 +181,13 @@ TEST_F(TurnCycleTest, AnUnknownMessageIsLogged) {
     EXPECT_THAT(TakeErrors(), ElementsAre("AllBallReadyOVWorldMessage", "ShootingDirGameManagerMessage"));
 }
 
+TEST_F(TurnCycleTest, TheBareMoveOfADropHeedsAnchorsAndSparesAFiredItem) {
+    Start({{Kind::Anchor, 1, 5}, {Kind::Plain, 1, 6}, {Kind::Fan, 3, 6}});
+    Touch(3, 6);
+    for (const auto& brick : World().AllBricks) brick->ChangeClimbUpState();
+    RunFor(1);
+    EXPECT_TRUE(At(1, 5) && At(1, 6) && At(3, 5));
+}
+
 }  // namespace
 }  // namespace orvalin::board

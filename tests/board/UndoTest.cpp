@@ -73,5 +73,15 @@ TEST_F(UndoTest, LeavesAStageWinnableAfterAThunderbolt) {
     EXPECT_EQ(Board->PlayTurn(0), Outcome::Won);
 }
 
+TEST_F(UndoTest, GoesBackToTheMiddleWhenAChangeOfBallHadMovedTheLaunchPointThere) {
+    Start({kBystander});
+    Board->PlayTurn(10);
+    ASSERT_NE(Game().BallFirePoint.x, 0);
+    SelectBall("BAL003");
+    Launch(0);
+    Undo();
+    EXPECT_EQ(Game().BallFirePoint, Game().BallStartPoint);
+}
+
 }  // namespace
 }  // namespace orvalin::board

@@ -11,7 +11,7 @@
 namespace orvalin::board {
 
 void ObjectBall::Created() {
-    _ballColor = TheRenderer->Tint;
+    BallColor = TheRenderer->Tint;
     TheRenderer->SetEnabled(false);
 }
 
@@ -20,7 +20,7 @@ void ObjectBall::Init(float aSpeed, const data::BallData& aBallData) {
     TheBallData = aBallData;
     Speed = aSpeed;
     Radius = aBallData.Radius();
-    ChangeReadyState();
+    actEnterReadyState();
     TheRenderer->Picture = data::DataManager::RawDataBallCollection.ViewDict[aBallData.SpritePath];
     TheRenderer->Object().SetLocalRotation(0);
 }
@@ -34,7 +34,7 @@ void ObjectBall::Update(float delta) {
     if (!IsStandingStill(delta)) tree.Tick(*this, delta);
 }
 
-void ObjectBall::ChangeReadyState() {
+void ObjectBall::actEnterReadyState() {
     _lastHitCollider = {};
     _enteredItems = {};
     _hasBounced = false;
@@ -47,6 +47,10 @@ void ObjectBall::ChangeReadyState() {
 
 void ObjectBall::Shooting(Vec2 initDir) {
     Direction = Normalize(initDir);
+    actEnterShootingState();
+}
+
+void ObjectBall::actEnterShootingState() {
     _position = Object().Position();
     TheRenderer->SetEnabled(true);
     SetAlpha(1);
@@ -69,7 +73,7 @@ void ObjectBall::MoveTo(Vec2 position) {
 }
 
 void ObjectBall::SetAlpha(float alpha) {
-    TheRenderer->Tint = _ballColor.WithAlpha(alpha);
+    TheRenderer->Tint = BallColor.WithAlpha(alpha);
 }
 
 }  // namespace orvalin::board

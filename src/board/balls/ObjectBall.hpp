@@ -52,11 +52,13 @@ public:
     void Shooting(Vec2 initDir);
     void ActivateImpactBall(bool isActive);
 
-    void ChangeReadyState();
+    /// Sets the state alone, without its entry steps.
+    void ChangeState(State state) { TheState = state; }
+    void ChangeReadyState() { actEnterReadyState(); }
     /// The volley's first ball back sets the return point; every later one rolls there.
-    void ChangeReturnState();
+    void ChangeReturnState() { actEnterReturnState(); }
     /// Flies straight to the return point, through everything.
-    void ChangeGatherState();
+    void ChangeGatherState() { actEnterGatherState(); }
 
     /// Finds the next contact. A ball that finds none is gathered. `needStuckCalc` is for the way out of a corner.
     void CastBricks(bool needStuckCalc);
@@ -80,6 +82,8 @@ private:
     void MoveTo(Vec2 position);
     void SetAlpha(float alpha);
 
+    void actEnterReadyState();
+    void actEnterShootingState();
     void StepShooting(float delta);
     void OnContact(float restOfStep);
     void OnBrickContact(ObjectBrick& brick, float restOfStep);
@@ -97,6 +101,8 @@ private:
     void HeadFor(const CastHit& hit);
     Vec2 ReboundFrom(const CastHit& hit) const;
 
+    void actEnterReturnState();
+    void actEnterGatherState();
     void HeadHome(State state, float velocity);
     void StepReturn(float delta);
     void StepGather(float delta);
@@ -104,7 +110,7 @@ private:
     void Finish();
 
     Vec2 _position{0, 0};
-    Color _ballColor;
+    Color BallColor;
     BTShootingParam TheBTShootingParam;
 
     /// The collider of the contact that it is heading for, or has just handled, and the normal there.

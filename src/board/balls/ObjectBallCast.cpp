@@ -33,7 +33,7 @@ void ObjectBall::CastBricks(bool needStuckCalc) {
         std::find_if(hits.begin(), hits.end(), [&](const CastHit& hit) { return !IsBehind(hit, needStuckCalc); });
     if (ahead == hits.end()) {
         Log::Error("A ball at ({}, {}) found no contact\n'-1 == foundHitIndex'", _position.x, _position.y);
-        return hits.empty() ? ChangeGatherState() : HeadFor(hits.front());
+        return hits.empty() ? actEnterGatherState() : HeadFor(hits.front());
     }
 
     if (needStuckCalc || !IsCorner(*ahead)) return HeadFor(*ahead);

@@ -64,7 +64,7 @@ void ObjectBall::OnContact(float restOfStep) {
         case Constant::LayerSideUpBound: break;
         case Constant::LayerReturnBound:
             if (Time::FrameCount() > TheBTShootingParam.LastEnterShootingFrameCount + kFramesBeforeReturn) {
-                return ChangeReturnState();
+                return actEnterReturnState();
             }
             break;
         case Constant::LayerItemIronBlock: PlaySound(Constant::AudEffID_BrickIron); break;

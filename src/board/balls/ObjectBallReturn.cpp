@@ -8,7 +8,7 @@
 
 namespace orvalin::board {
 
-void ObjectBall::ChangeReturnState() {
+void ObjectBall::actEnterReturnState() {
     GameManager& game = GameManager::Instance();
     if (game.TheWorld.TheBTBallShootingParam.BallReturnCount > 0) return HeadHome(State::Return, Speed);
 
@@ -17,7 +17,7 @@ void ObjectBall::ChangeReturnState() {
     Finish();
 }
 
-void ObjectBall::ChangeGatherState() {
+void ObjectBall::actEnterGatherState() {
     HeadHome(State::Gather, 0);
 }
 
@@ -51,7 +51,7 @@ void ObjectBall::MoveHome(float distance) {
 }
 
 void ObjectBall::Finish() {
-    ChangeReadyState();
+    actEnterReadyState();
     GameManager::Instance().OnBallReturn(*this);
     BoardScene::Instance().ObjectBallPool->Despawn(Object());
 }

@@ -44,7 +44,7 @@ void ObjectBrick::Created() {
     if (HPText) _hpTextColor = HPText->Tint;
     if (!OverlayEffRenderer) return;
     OverlayEffRenderer->Object().SetActive(false);
-    _overlayColor = OverlayEffRenderer->Tint;
+    OrgBGColor = OverlayEffRenderer->Tint;
 }
 
 void ObjectBrick::Init(const data::BlockData& aBlockData, int aHealthPoint, int aGridIndex, int aOriginHorzIndex,

@@ -95,16 +95,22 @@ public:
     void UpdateHPText();
     void UpdateColorize();
     void UpdatePosition();
+    /// Opens or closes the shield, if it has one, to match the turn.
+    void ShowShield();
     /// A disabled brick can be neither seen nor hit.
     void EnableBrick(bool isEnable);
 
     // Movements
 
+    /// Sets the state alone, without its entry steps.
+    void ChangeState(State state) { TheState = state; }
     void ChangeItemPopState(Vec2 fromPoint, Vec2 targetPoint);
     /// Drops one row unless it is held; an item that has fired is destroyed instead.
-    void ChangeDropdownState();
-    void ChangeUndoState();
-    void ChangeAbsorbExtraBallState();
+    void ChangeDropdownState() { actDropdownState(); }
+    /// The bare move of a drop: a fired item stays, and a brick above the screen is not brought into view.
+    void ChangeClimbUpState() { BeginRowMove(); }
+    void ChangeUndoState() { actUndoState(); }
+    void ChangeAbsorbExtraBallState() { actEnterAbsorbExtraBallState(); }
 
     // Hits
 
@@ -126,6 +132,8 @@ private:
         /// World units a frame; negative is down.
         float Monmentum = 0;
         bool NeedPositioningState = false;
+        /// For a drop: the brick is held, and only settles in its own row.
+        bool NeedPreventDropdown = false;
     };
     enum class FallEvent { None, Landed, Settled };
 
@@ -153,7 +161,6 @@ private:
     bool IsOnScreen() const;
     bool HasShield() const;
     bool IsShieldOpen() const;
-    void ShowShield();
     void SetSorting(Sorting sorting);
     void ScaleRenderers(float factor);
     void PlayDestruction();
@@ -163,9 +170,12 @@ private:
     void StepAppearance(float delta);
     void actReadyState();
     void StepItemPop(float delta);
+    void actDropdownState();
     void PrepareDropDownState();
+    void BeginRowMove();
     bool IsHeldInPlace() const;
     void StepDropdown(float delta);
+    void actUndoState();
     void StepUndo(float delta);
     void ShowUndoProgress(float t);
 
@@ -178,6 +188,7 @@ private:
     void PickUpExtraBall();
     void actEnterExtraBallState();
     void StepExtraBall(float delta);
+    void actEnterAbsorbExtraBallState();
     void StepAbsorbExtraBall(float delta);
 
     Routine etorItemAppearanceFlash();
@@ -186,15 +197,14 @@ private:
     Routine etorTriggerItem();
 
     Fall _fall;
-    bool _needPreventDropdown = false;
     BTItemPopParam TheBTItemPopParam;
     BTUndoParam TheBTUndoParam;
     BTAbsorbExtraBallParam TheBTAbsorbExtraBallParam;
 
     bool _isItemTriggered = false;
     /// The frame of the last area damage, unless a ball has come since.
-    int _lastDamageActionFrameCount = -1;
-    Color _overlayColor;
+    int LastDamageActionFrameCount = -1;
+    Color OrgBGColor;
     Color _hpTextColor;
     Handle<SceneObject> _flyTrail;
     std::vector<Vec2> _rendererScales;

@@ -50,14 +50,14 @@ ReflectType ObjectBrick::OnTriggerBall(const ObjectBall& aBall) {
         reflectType = ReflectType::Fan;
     }
 
-    _lastDamageActionFrameCount = -1;
+    LastDamageActionFrameCount = -1;
     onTriggerCommon(aBall.AttackPoint, false);
     return reflectType;
 }
 
 void ObjectBrick::OnDamageAction(int attackPoint) {
-    if (IsInvulnerable() || _lastDamageActionFrameCount == Time::FrameCount()) return;
-    _lastDamageActionFrameCount = Time::FrameCount();
+    if (IsInvulnerable() || LastDamageActionFrameCount == Time::FrameCount()) return;
+    LastDamageActionFrameCount = Time::FrameCount();
     onTriggerCommon(attackPoint, true);
 }
 

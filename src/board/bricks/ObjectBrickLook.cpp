@@ -95,7 +95,7 @@ Routine ObjectBrick::etorItemAppearanceFlash() {
         co_await NextFrame();
     }
     OverlayEffRenderer->Object().SetActive(false);
-    OverlayEffRenderer->Tint = _overlayColor;
+    OverlayEffRenderer->Tint = OrgBGColor;
     Object().SetLocalScale(1);
 }
 

@@ -93,7 +93,7 @@ void ObjectBrick::StepItemPop(float delta) {
     SetSorting({SortingLayer::Game, 0});
 }
 
-void ObjectBrick::ChangeDropdownState() {
+void ObjectBrick::actDropdownState() {
     if (_isItemTriggered) {
         TheState = State::None;
         return Destroy(true);
@@ -101,10 +101,15 @@ void ObjectBrick::ChangeDropdownState() {
     // A volley can be over before the colours of an undo have faded in.
     if (TheState == State::Undo) ShowUndoProgress(1);
     PrepareDropDownState();
+    BeginRowMove();
+}
 
-    _needPreventDropdown = IsHeldInPlace();
-    const int targetRow = _needPreventDropdown ? VertIndex : VertIndex - 1;
-    _fall = {.TargetYOffset = CellPosition({HorzIndex, targetRow}).y, .NeedPositioningState = _needPreventDropdown};
+void ObjectBrick::BeginRowMove() {
+    const bool isHeld = IsHeldInPlace();
+    const int targetRow = isHeld ? VertIndex : VertIndex - 1;
+    _fall = {.TargetYOffset = CellPosition({HorzIndex, targetRow}).y,
+             .NeedPositioningState = isHeld,
+             .NeedPreventDropdown = isHeld};
     TheState = State::Dropdown;
 }
 
@@ -134,12 +139,12 @@ void ObjectBrick::StepDropdown(float delta) {
         const bool landsLate = World().IsEndless() && VertIndex == kEntryRow && World().TurnCount != 0;
         if (!landsLate) PlaySound(Constant::AudEffID_BrickDropDown);
     } else if (event == FallEvent::Settled) {
-        if (!_needPreventDropdown) --VertIndex;
+        if (!_fall.NeedPreventDropdown) --VertIndex;
         actReadyState();
     }
 }
 
-void ObjectBrick::ChangeUndoState() {
+void ObjectBrick::actUndoState() {
     UpdatePosition();
     UpdateColorize();
     ShowShield();

@@ -85,12 +85,12 @@ void ObjectBrick::StepExtraBall(float delta) {
     TheTexts.at(0)->Object().SetLocalScale(kFallenExtraBallScale);
     if (StepFall(delta, kExtraBallFallSpeedFactor) != FallEvent::Settled) return;
 
-    if (World().TheBTBallShootingParam.IsFirstTouchReturnBall) return ChangeAbsorbExtraBallState();
+    if (World().TheBTBallShootingParam.IsFirstTouchReturnBall) return actEnterAbsorbExtraBallState();
     World().ExtraBallWaitingBricks.emplace_back(*this);
     TheState = State::None;
 }
 
-void ObjectBrick::ChangeAbsorbExtraBallState() {
+void ObjectBrick::actEnterAbsorbExtraBallState() {
     Object().Layer = kLayerOutOfPlay;
     TheBTAbsorbExtraBallParam = {.ReturnVelocity = kAbsorbStartVelocity,
                                  .MoveTargetPoint = GameManager::Instance().BallReturnPoint};

@@ -123,6 +123,7 @@ private:
     void Update(float delta) override;
     void Destroyed() override;
 
+    void BinaryStartStage(int stageIndex, std::function<void()> onCompleteAction);
     void ResetTurns(int ballCount);
     void OnMsg_AllBallReadyOVWorldMessage(const AllBallReadyOVWorldMessage& message);
     void OnMsg_AllBlockDropStateWorldMessage(const AllBlockDropStateWorldMessage& message);

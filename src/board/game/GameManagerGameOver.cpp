@@ -45,6 +45,8 @@ void GameManager::OnLastChance(bool use) {
 void GameManager::OnGameOver(bool isSuccess) {
     if (TheWorld.IsEndless()) {
         ManaBrickCreateStep = 0;
+        // It counts as a game of the first stage.
+        TouchStage(0);
         return BoardScreens::Instance().OpenInfinityResult();
     }
 

@@ -61,6 +61,8 @@ void GameManager::ChangeSelectBall() {
     BallStartPoint = scene.BallStartPoint + Vec2(0, lift);
     BallFirePoint = BallStartPoint;
     SetReturnPoint(BallStartPoint);
+    // The ball can be changed on a ready turn, whose snapshot has been taken already.
+    TheGameTurnData.ReturnBallPosX = BallStartPoint.x;
 }
 
 void GameManager::ResetTurns(int ballCount) {
@@ -79,7 +81,10 @@ void GameManager::StartStage(int stageIndex, std::function<void()> onCompleteAct
     const float chance = Constant::ManaCreateBaseProbability +
                          Constant::ManaCreateStepProbability * static_cast<float>(ManaBrickCreateStep);
     ManaBrickCreateProb = std::min(chance, Constant::ManaCreateMaxProbability);
+    BinaryStartStage(stageIndex, std::move(onCompleteAction));
+}
 
+void GameManager::BinaryStartStage(int stageIndex, std::function<void()> onCompleteAction) {
     CountPlay();
     RestartRoutine(_stageStart, etorBinaryStartStage(stageIndex, std::move(onCompleteAction)));
 }

@@ -16,11 +16,6 @@ constexpr float kItemRadius = 0.25f;
 /// The lightning outline takes every eleventh point, which makes a regular hexagon of this many.
 constexpr int kRoundSegments = 66;
 
-constexpr Color kBlue = Color::Hex(0x2A8AE0);
-constexpr Color kViolet = Color::Hex(0x7B5BE8);
-constexpr Color kPink = Color::Hex(0xDF4687);
-constexpr Color kOrange = Color::Hex(0xEC6C28);
-
 std::vector<Vec2> RegularPolygon(int corners, float radius) {
     std::vector<Vec2> points;
     for (int i = 0; i < corners; ++i) points.push_back(Rotate({radius, 0}, 360.0f * i / corners));

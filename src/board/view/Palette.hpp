@@ -13,11 +13,16 @@ inline constexpr Color kGold = Color::Hex(0xFFC83D);
 inline constexpr Color kGo = Color::Hex(0x35C977);
 inline constexpr Color kDanger = Color::Hex(0xE5484D);
 inline constexpr Color kExtraBall = Color::Hex(0x5BE896);
-/// That of the weakest bricks.
-inline constexpr Color kTeal = Color::Hex(0x12A98C);
 inline constexpr Color kLaser = Color::Hex(0x3FD4FA);
 inline constexpr Color kFire = Color::Hex(0xFF7A2E);
 inline constexpr Color kMana = Color::Hex(0xA78BFF);
+
+// The bricks, weak to strong.
+inline constexpr Color kTeal = Color::Hex(0x12A98C);
+inline constexpr Color kBlue = Color::Hex(0x2A8AE0);
+inline constexpr Color kViolet = Color::Hex(0x7B5BE8);
+inline constexpr Color kPink = Color::Hex(0xDF4687);
+inline constexpr Color kOrange = Color::Hex(0xEC6C28);
 
 inline constexpr TextMaterial kTextShadow{{0, -2}, kBlack.WithAlpha(0.35f)};
 

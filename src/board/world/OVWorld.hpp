@@ -76,6 +76,10 @@ public:
 
     bool IsEndless() const { return LastGameModeType == data::GameModeType::Infinity; }
 
+    /// Sets the state alone, without its entry steps.
+    void ChangeState(State state) { TheState = state; }
+    void ChangeCollectBallState() { actEnterCollectBallState(); }
+
     // The volley
 
     /// From the shot until the bricks drop or the game ends. Only then can a volley be gathered or undone.
@@ -90,7 +94,7 @@ public:
     /// Replaces the bricks on screen by those of the snapshot.
     void RestoreTurnBricks();
     /// Takes the score and the launch point back; the turn is ready again once the balls are home.
-    void ChangeUndoTurnState();
+    void ChangeUndoTurnState() { actEnterUndoTurnState(); }
     void DestroyExtraBallWaitingBricks();
 
     // Bricks
@@ -156,10 +160,13 @@ private:
 
     void actEnterAllBallReadyState();
     void OnMsg_ShootingDirGameManagerMessage(const ShootingDirGameManagerMessage& message);
+    void actEnterBallShootingState(Vec2 direction);
     void StepBallShooting(float delta);
     void SpeedUpLongVolley();
     void FireBall();
     void OnMsg_ReturnBallGameManagerMessage(const ReturnBallGameManagerMessage& message);
+
+    void actEnterUndoTurnState();
 
     void EndTurn();
     void FinishTurnIfSettled();
@@ -178,6 +185,7 @@ private:
     void DoItemHalve();
     void DoItemLasers();
     void DoItemIronBlock(float ballWorldXPos);
+    void CreateItemIronBlock(float ballWorldXPos, bool& isLeft);
     void DestroyIronBlock();
     void DoItemThunderBolt();
 

@@ -15,6 +15,10 @@ bool IsAnyIn(const std::vector<Handle<ObjectBrick>>& bricks, ObjectBrick::State 
                        [=](const auto& brick) { return brick && brick->TheState == state; });
 }
 
+bool IsCoin(const Handle<ObjectBrick>& brick) {
+    return brick && brick->TheBlockData.ItemTypeInt == Constant::BrickItemTypeCoin;
+}
+
 }  // namespace
 
 void OVWorld::EndTurn() {
@@ -31,7 +35,9 @@ void OVWorld::FinishTurnIfSettled() {
 
 bool OVWorld::AreEffectsPending() const {
     // Bombs and bursts need the grid, which the drop empties.
-    return !_actionTypeBlockCacheList.empty() || IsAnyIn(AllBricks, ObjectBrick::State::ItemPop);
+    if (!_actionTypeBlockCacheList.empty() || IsAnyIn(AllBricks, ObjectBrick::State::ItemPop)) return true;
+    // The result of a won stage pays only the coins that have reached the counter.
+    return IsStageWon() && std::any_of(_releasedBricks.begin(), _releasedBricks.end(), IsCoin);
 }
 
 void OVWorld::ResetSpeed() {
@@ -62,6 +68,11 @@ void OVWorld::actEnterCollectBallState() {
             (*brick)->UpdateColorize();
         }
         _game.SendMessage(AllBlockDropStateWorldMessage());
+    } else {
+        // The turn counts all the same, and no landing will turn the shields over.
+        for (const auto& brick : AllBricks) {
+            if (brick) brick->ShowShield();
+        }
     }
     ClearGrid();
     DestroyIronBlock();

@@ -65,13 +65,18 @@ void OVWorld::DoItemIronBlock(float ballWorldXPos) {
     // An undo makes the item usable again while the first bar still stands.
     DestroyIronBlock();
 
+    bool isLeft = false;
+    CreateItemIronBlock(ballWorldXPos, isLeft);
+    _game.DoItemIronBlockDirector(isLeft);
+}
+
+void OVWorld::CreateItemIronBlock(float ballWorldXPos, bool& isLeft) {
     // On the half of the board away from the launch point.
-    const bool isLeft = ballWorldXPos >= 0;
+    isLeft = ballWorldXPos >= 0;
     const BoardScene& scene = BoardScene::Instance();
     SceneObject& bar = scene.GameEnvironmentTransform->Instantiate(scene.ItemIronBrickPref);
     bar.SetPosition(CellPosition(isLeft ? kLeftIronCell : kRightIronCell));
     ItemIronBlock = bar.Get<SpriteRenderer>();
-    _game.DoItemIronBlockDirector(isLeft);
 }
 
 void OVWorld::DestroyIronBlock() {

@@ -54,7 +54,7 @@ void OVWorld::RestoreTurnBricks() {
     TheBTStageAppearanceParam.DestroyedObjectiveBlockCount = snapshot.DestroyedObjectiveBlockCount;
 }
 
-void OVWorld::ChangeUndoTurnState() {
+void OVWorld::actEnterUndoTurnState() {
     const data::PackedGameTurnData& snapshot = _game.TheGameTurnData;
     Score = snapshot.Score;
     BoardScreens::Instance().UpdateScore();

@@ -39,9 +39,12 @@ void OVWorld::actEnterAllBallReadyState() {
 }
 
 void OVWorld::OnMsg_ShootingDirGameManagerMessage(const ShootingDirGameManagerMessage& message) {
-    if (TheState != State::AllBallReady) return;
+    if (TheState == State::AllBallReady) actEnterBallShootingState(message.Direction);
+}
+
+void OVWorld::actEnterBallShootingState(Vec2 direction) {
     const float stray = _game.SelectedBallData.ReflectValue;
-    TheBTBallShootingParam = {.ShootingDir = message.Direction,
+    TheBTBallShootingParam = {.ShootingDir = direction,
                               .ReflectRandomAngle = framework::Selector::RandomRange(-stray, stray)};
     _isVolleyUnderWay = true;
     TheState = State::BallShooting;

@@ -66,6 +66,8 @@ public:
     void LoadRawDataExternal(ByteView bytes);
     /// Whether LoadRawDataExternal would take these bytes; logs why not.
     bool CheckRawCompressDataExternal(ByteView bytes) const;
+    /// Plain bytes get no check beforehand: LoadRawDataExternal refuses what it cannot use.
+    static bool CheckRawDataExternal(ByteView /*bytes*/) { return true; }
 
     // Progress
 

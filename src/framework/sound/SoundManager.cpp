@@ -46,17 +46,17 @@ Routine SoundManager::InitAsync() {
 void SoundManager::Created() {
     Registered<SoundManager>() = this;
     Audio::Instance().SetStreamCount(kStreamCount);
-    _effects = LoadSounds(ADR_AudiosPath);
+    ADR_AudiosResID = LoadSounds(ADR_AudiosPath);
     _pieces = LoadSounds(BGMAudioDatas);
     ApplyMusicVolume();
     if (!_pieces.empty()) PlayBGM(0);
 }
 
 void SoundManager::Update(float /*delta*/) {
-    for (Hold& hold : _holds) {
+    for (Hold& hold : holdingAudioID) {
         if (std::exchange(hold.IsCounting, true)) hold.Elapsed += Time::UnscaledDelta();
     }
-    std::erase_if(_holds, [](const Hold& hold) { return hold.Elapsed >= kHoldingPeriod; });
+    std::erase_if(holdingAudioID, [](const Hold& hold) { return hold.Elapsed >= kHoldingPeriod; });
 }
 
 void SoundManager::AppPaused(bool isPaused) {
@@ -65,12 +65,14 @@ void SoundManager::AppPaused(bool isPaused) {
 }
 
 void SoundManager::PlaySFX(int aID, float /*volume*/) {
-    if (std::any_of(_holds.begin(), _holds.end(), [aID](const Hold& hold) { return hold.Effect == aID; })) return;
-    _holds.push_back({aID});
+    if (std::any_of(holdingAudioID.begin(), holdingAudioID.end(),
+                    [aID](const Hold& hold) { return hold.Effect == aID; }))
+        return;
+    holdingAudioID.push_back({aID});
     if (!_areEffectsOn) return;
 
-    if (HasIndex(_effects, aID)) {
-        Log::Guard([&] { Audio::Instance().Play(_effects[static_cast<std::size_t>(aID)], 1); });
+    if (HasIndex(ADR_AudiosResID, aID)) {
+        Log::Guard([&] { Audio::Instance().Play(ADR_AudiosResID[static_cast<std::size_t>(aID)], 1); });
     } else {
         Log::Error("There is no sound effect {}", aID);
     }

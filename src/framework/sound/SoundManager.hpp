@@ -61,9 +61,9 @@ private:
 
     void ApplyMusicVolume() const;
 
-    std::vector<Audio::SoundId> _effects;
+    std::vector<Audio::SoundId> ADR_AudiosResID;
     std::vector<Audio::SoundId> _pieces;
-    std::vector<Hold> _holds;
+    std::vector<Hold> holdingAudioID;
     Audio::SoundId _playingPiece = Audio::kNoSound;
     float _musicVolume = kMusicVolume;
     bool _areEffectsOn = true;
