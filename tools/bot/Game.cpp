@@ -13,9 +13,6 @@ namespace {
 using harness::HeadlessBoard;
 using Outcome = HeadlessBoard::Outcome;
 
-/// The bot never gathers its balls; a turn that lasts this long is taken never to end.
-constexpr float kLongestTurnSeconds = 900;
-
 /// Reading the sound files would take longer than the game.
 void SilenceSounds() {
     using framework::SoundManager;
@@ -44,9 +41,8 @@ GameResult PlayGame(const Setup& setup, int stageNumber, int play, int mostTurns
     GameResult result;
     for (; board.Result() == Outcome::Playing && result.Turns < mostTurns; ++result.Turns) {
         const double fired = Time::RealNow();
-        board.Shoot(Aim(setup.ThePlayer, dice));
-        const auto isOver = [&] { return board.IsTurnReady() || board.Result() != Outcome::Playing; };
-        require(board.RunUntil(isOver, kLongestTurnSeconds), "a turn does not end");
+        const Outcome outcome = board.PlayTurn(Aim(setup.ThePlayer, dice));
+        require(outcome != Outcome::Playing || board.IsTurnReady(), "a turn does not end");
         result.LongestVolley = std::max(result.LongestVolley, Time::RealNow() - fired);
     }
     result.Won = board.Result() == Outcome::Won;
