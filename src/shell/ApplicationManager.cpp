@@ -1,10 +1,9 @@
 #include "shell/ApplicationManager.hpp"
 
-#include <cctype>
-
 #include "data/Constant.hpp"
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
+#include "engine/core/LetterCase.hpp"
 #include "engine/io/Device.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/scene/Time.hpp"
@@ -39,8 +38,7 @@ framework::SystemLanguage ApplicationManager::GetLanguageCode() {
 }
 
 std::string ApplicationManager::GetCountryCode() {
-    std::string code = Device::Instance().Info().Country;
-    for (char& letter : code) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    const std::string code = ToUpper(Device::Instance().Info().Country);
     return code.empty() ? Constant::Service_DefaultCountryCode : code;
 }
 

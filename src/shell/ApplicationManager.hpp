@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -66,8 +67,8 @@ private:
     };
 
     struct FBLazyLog {
-        std::string Name;
-        services::AnalyticsParameters Parameters;
+        /// Sends one event.
+        std::function<void()> CapturedFunc;
     };
 
     void Created() override;
@@ -81,7 +82,7 @@ private:
 
     int _preventEmptyCount = 0;
     std::shared_ptr<Readiness> _readiness = std::make_shared<Readiness>();
-    std::vector<FBLazyLog> _deferredEvents;
+    std::vector<FBLazyLog> FBaseEvents;
 };
 
 /// Sends the event with a count of 1 to the attribution SDK, and then to analytics.

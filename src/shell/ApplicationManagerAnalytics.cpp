@@ -50,19 +50,15 @@ bool ApplicationManager::IsAnalyticsReady() const {
 }
 
 void ApplicationManager::FBaseLogEvent(std::string name, services::AnalyticsParameters parameters) {
-    if (IsAnalyticsReady()) {
-        Backend().LogEvent(name, parameters);
-    } else {
-        _deferredEvents.push_back({std::move(name), std::move(parameters)});
-    }
+    auto send = [name = std::move(name), parameters = std::move(parameters)] { Backend().LogEvent(name, parameters); };
+    if (IsAnalyticsReady()) return send();
+    FBaseEvents.push_back({std::move(send)});
 }
 
 void ApplicationManager::FlushDeferredEvents() {
-    if (_deferredEvents.empty() || !IsAnalyticsReady()) return;
+    if (FBaseEvents.empty() || !IsAnalyticsReady()) return;
     // Newest first.
-    for (; !_deferredEvents.empty(); _deferredEvents.pop_back()) {
-        Backend().LogEvent(_deferredEvents.back().Name, _deferredEvents.back().Parameters);
-    }
+    for (; !FBaseEvents.empty(); FBaseEvents.pop_back()) FBaseEvents.back().CapturedFunc();
 }
 
 void ApplicationManager::LogInGameFlowEvent(const std::string& key, const std::string& value) {

@@ -52,14 +52,24 @@ void ShowExtraBallText() {
         .Init(Count, true);
 }
 
+/// Falls back on the packaged map, so that a failure leaves something to play.
+Routine etorReloadStage(int stageIndex) {
+    board::GameManager& game = board::GameManager::Instance();
+    game.TheWorld.TerminateWorld();
+    game.WebStartStage(stageIndex);
+    const auto isBoardEmpty = [&game] { return game.TheWorld.TheState == board::OVWorld::State::None; };
+    // The request holds the input block.
+    while (isBoardEmpty() && ApplicationManager::Instance().PreventEmptyCount() != 0) co_await NextFrame();
+    if (isBoardEmpty()) game.StartStage(stageIndex);
+}
+
 /// Plays the present stage afresh, as the stage editor has it.
 void ReloadStageFromEditor() {
     const bool isOnTheBoard = IsInGame() && framework::UIPopup::LastPopupStack().empty() &&
                               ApplicationManager::Instance().PreventEmptyCount() == 0;
     if (!isOnTheBoard || Constant::EditorServerURL().empty()) return;
     board::GameManager& game = board::GameManager::Instance();
-    game.TheWorld.TerminateWorld();
-    game.WebStartStage(game.StageIndex);
+    game.StartRoutine(etorReloadStage(game.StageIndex));
 }
 
 constexpr std::pair<Key, void (*)()> kShortcuts[] = {

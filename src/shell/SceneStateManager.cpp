@@ -4,14 +4,15 @@
 #include "data/Constant.hpp"
 #include "data/save/UserData.hpp"
 #include "engine/anim/Tween.hpp"
-#include "engine/io/Clock.hpp"
 #include "engine/io/Environment.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "framework/components/SpawnEffect.hpp"
 #include "services/ads/AdsManager.hpp"
 #include "services/banners/BannerManager.hpp"
+#include "services/purchases/PurchaseRecords.hpp"
 #include "shell/DevelopmentKeys.hpp"
+#include "shell/RewardsDue.hpp"
 #include "shell/SceneInstanceManager.hpp"
 #include "shell/Screens.hpp"
 
@@ -19,11 +20,9 @@ namespace orvalin::shell {
 namespace {
 
 void GreetPlayer() {
-    data::UserData& user = data::UserData::Instance();
-    const Ticks today = Clock::Instance().Today();
-    if (user.Service().DailyRewardDayResetTimeStamp() < today) {
+    if (IsDailyRewardDue()) {
         Screens::Instance().Show(Screens::Popup::DailyReward);
-    } else if (user.LogValue(Constant::InventoryItemLogID_SubscriptionOpenTimeStamp) < today) {
+    } else if (IsVipOfTheDayDue()) {
         Screens::Instance().Show(Screens::Popup::SubscriptionVIP);
     }
 }
@@ -75,7 +74,7 @@ void SceneStateManager::actEnterMainState(std::string_view openMethod) {
     }
     banners.RequestBannerInternal();
     ads.CheckAds();
-    if (!data::UserData::Instance().ThePackedLocalOnlyData.ThePackedMarketProductResultQueue.TheQueue.empty()) {
+    if (!services::UndeliveredPayments().empty()) {
         Screens::Instance().Show(Screens::Popup::RestorePurchase);
     }
     banners.GetNextBanner();

@@ -35,11 +35,6 @@ class CloudSaveTest : public FlowTest {
 protected:
     CloudSaveTest() { Set("cloud.folder", (Folder / "cloud").string()); }
 
-    void StartInSettings(int clearedStages = 0) {
-        StartAtMenu(clearedStages);
-        Tap("UIMainMenuPanel/SettingBtn");
-    }
-
     void Press(std::string_view path) {
         Tap(path);
         AwaitPopup("UISaveLoadPanel");
@@ -79,8 +74,8 @@ protected:
 TEST_F(CloudSaveTest, ASaveIsRestoredOnAnotherDevice) {
     Set("ads.interstitial", "true");
     StartInSettings(23);
-    UserData::Instance().AddGold(1034);
-    UserData::Instance().Personal().SetMUID("first-device");
+    User().AddGold(1034);
+    User().Personal().SetMUID("first-device");
     Save();
 
     ChangeDevice();
@@ -99,7 +94,7 @@ TEST_F(CloudSaveTest, ASaveIsRestoredOnAnotherDevice) {
 
 TEST_F(CloudSaveTest, ARestoredSaveWithoutTheFirstRunMarkerKeepsItsProgress) {
     StartInSettings(8);
-    UserData::Instance().SetLogValue(Constant::InventoryItemLogID_SendFirstUserStage0, 0);
+    User().SetLogValue(Constant::InventoryItemLogID_SendFirstUserStage0, 0);
     Save();
 
     ChangeDevice();
@@ -115,20 +110,20 @@ TEST_F(CloudSaveTest, ARestoredSaveWithoutTheFirstRunMarkerKeepsItsProgress) {
     Restart();
     Ready();
     EXPECT_EQ(State().Scene, "Main");
-    EXPECT_EQ(UserData::Instance().ClearedStageCount(), 8);
+    EXPECT_EQ(User().ClearedStageCount(), 8);
 }
 
 TEST_F(CloudSaveTest, ABadBlobIsReportedAndChangesNothing) {
     StartInSettings(3);
     Save();
-    const Bytes before = UserData::Instance().GetThePackedUserData();
+    const Bytes before = User().GetThePackedUserData();
     const Bytes blobs[] = {{1, 2, 3, 4}, {0xC0}, Bytes(before.begin(), before.end() - 9)};
     for (const Bytes& blob : blobs) {
         std::ofstream(Folder / "cloud/savegame.json")
             << nlohmann::json{{"description", "Saved"}, {"content", services::Crypto::ToBase64(blob)}};
         Load();
         Acknowledge("SETTING_13");
-        EXPECT_EQ(UserData::Instance().GetThePackedUserData(), before);
+        EXPECT_EQ(User().GetThePackedUserData(), before);
         EXPECT_THAT(TakeErrors(), Contains("null == tempRawData"));
     }
 }
@@ -147,7 +142,7 @@ TEST_F(CloudSaveTest, EveryFailingStepEndsInAMessage) {
     Acknowledge("SETTING_13");
 
     Save();
-    UserData::Instance().AddGold(5);
+    User().AddGold(5);
     for (const char* fault : {"sign_in", "cloud_open"}) {
         SCOPED_TRACE(fault);
         LocalFaults::Instance() = *LocalFaults::Parse(fault);
@@ -163,7 +158,7 @@ TEST_F(CloudSaveTest, EveryFailingStepEndsInAMessage) {
 TEST_F(CloudSaveTest, TheOfferToLoadCanBeDeclined) {
     StartInSettings();
     Save();
-    UserData::Instance().AddGold(5);
+    User().AddGold(5);
     Press("UISettingPanel/LoadBtn");
     Tap("UISaveLoadPanel/CloseBtn");
     Game().Wait(1);

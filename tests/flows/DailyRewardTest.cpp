@@ -21,7 +21,7 @@ TEST_F(DailyRewardTest, AWeekPaysEachDayInTurnAndWaitsThroughMissedDays) {
     struct Visit {
         int DaysLater;
         bool IsDoubled;
-        Gains Total;
+        Goods Total;
     };
     constexpr Visit kVisits[] = {
         {1, false, {100, 0, 0, 0, 0}},  {1, true, {100, 0, 2, 0, 0}},   {1, false, {250, 0, 2, 0, 0}},
@@ -54,11 +54,10 @@ TEST_F(DailyRewardTest, AWeekPaysEachDayInTurnAndWaitsThroughMissedDays) {
 TEST_F(DailyRewardTest, ASkippedVideoLeavesThePlainClaimWhichTheBackKeyTakesOnce) {
     StartAtMenu();
     ComeBackAfter(kDaySeconds);
-    data::UserData::Instance().SetLogValue(Constant::InventoryItemLogID_SubscriptionOpenTimeStamp,
-                                           Clock::Instance().Today());
+    User().SetLogValue(Constant::InventoryItemLogID_SubscriptionOpenTimeStamp, Clock::Instance().Today());
     Tap("UIDailyRewardPanel/AD2XGetBtn");
     FinishVideo(false);
-    EXPECT_EQ(Gained(), Gains{});
+    EXPECT_EQ(Gained(), Goods{});
     EXPECT_FALSE(Has("UIDailyRewardPanel/AD2XGetBtn"));
 
     Game().Back();
@@ -66,7 +65,7 @@ TEST_F(DailyRewardTest, ASkippedVideoLeavesThePlainClaimWhichTheBackKeyTakesOnce
     Game().Back();
     Game().Tap("UIDailyRewardPanel/GetBtn");
     Game().Wait(3);
-    EXPECT_EQ(Gained(), Gains{100});
+    EXPECT_EQ(Gained(), Goods{100});
     EXPECT_FALSE(State().IsBlocked);
     EXPECT_THAT(State().Popups, IsEmpty()) << "the VIP offer was made today already";
 }
@@ -82,7 +81,7 @@ TEST_F(DailyRewardTest, ADayOutsideTheWeekStartsItAfresh) {
         EXPECT_FALSE(Has("UIDailyRewardPanel/AD2XGetBtn"));
         Tap("UIDailyRewardPanel/GetBtn");
         AwaitClaim();
-        EXPECT_EQ(Gained(), Gains{gold += 100});
+        EXPECT_EQ(Gained(), Goods{gold += 100});
         EXPECT_EQ(Service().DailyRewardDay(), 1);
     }
 }

@@ -127,7 +127,7 @@ TEST_F(FirstRunPromptsTest, InTheAreaConsentIsAskedForUntilItIsAnswered) {
         Game().Back();
         EXPECT_NE(State().Popups.size(), popups.size() - 1) << "the back key works again";
 
-        Game().AdvanceClock(3 * 86'400);
+        Game().AdvanceClock(3 * kDaySeconds);
         StartAndSettle();
         EXPECT_THAT(State().Popups, Not(Contains("UIUserPrivacyGDPR")));
         EXPECT_EQ(services::Consent::StoredAnswer(), agrees);
@@ -147,7 +147,7 @@ TEST_F(FirstRunPromptsTest, OutsideTheAreaThereIsOneAnsweredLookupADay) {
     EXPECT_EQ(lookupsOfAStart({"true, but no answer"}), 1);
     EXPECT_EQ(lookupsOfAStart({kOutsideArea}), 1);
     EXPECT_EQ(lookupsOfAStart({kInArea}), 0);
-    Game().AdvanceClock(86'400);
+    Game().AdvanceClock(kDaySeconds);
     EXPECT_EQ(lookupsOfAStart({kOutsideArea}), 1);
 }
 
@@ -177,7 +177,7 @@ TEST_F(FirstRunPromptsTest, TheMoveUploadsTheSaveAndOpensTheNewApp) {
     Restart();
     Tap("UIMigrationReferrerPanel/YesBtn");
     AwaitOfferClosed();
-    const data::UserData& user = data::UserData::Instance();
+    const data::UserData& user = User();
     const std::string referral = kNewApp + ("&referrer=tdid%3D" + user.Personal().MUID());
     EXPECT_THAT(Game().TheDevice().OpenedUrls, ElementsAre(referral));
     ASSERT_THAT(RequestsTo(kUploadPath), SizeIs(1));

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -9,7 +10,6 @@
 #include "content/maps/MapReader.hpp"
 #include "content/maps/MapRecords.hpp"
 #include "data/codec/LZ4Envelope.hpp"
-#include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "drive/ObjectPath.hpp"
 #include "drive/Protocol.hpp"
@@ -81,7 +81,7 @@ void FlowTest::Kill() {
 
 void FlowTest::StartAtMenu(int clearedStages) {
     Start();
-    data::UserData& user = data::UserData::Instance();
+    data::UserData& user = User();
     const Ticks today = Clock::Instance().Today();
     user.SetLogValue(Constant::InventoryItemLogID_SendFirstUserStage0, 1);
     user.SetLogValue(Constant::InventoryItemLogID_SubscriptionOpenTimeStamp, today);
@@ -91,6 +91,12 @@ void FlowTest::StartAtMenu(int clearedStages) {
         user.AddStageInfo(data::DataManager::Instance().RawStageDataCollection.DataArray.at(stage));
     }
     Ready();
+}
+
+void FlowTest::StartInSettings(int clearedStages) {
+    StartAtMenu(clearedStages);
+    Tap("UIMainMenuPanel/SettingBtn");
+    AwaitPopup("UISettingPanel");
 }
 
 void FlowTest::SetMap(int stage, std::string_view rows) {
@@ -116,6 +122,12 @@ void FlowTest::EnterStage(int stage) {
     Ready();
 }
 
+void FlowTest::StartOnMap(int stage, std::string_view rows) {
+    SetMap(stage, rows);
+    StartAtMenu(stage - 1);
+    EnterStage(stage);
+}
+
 std::string FlowTest::TopPopup() {
     const std::vector<std::string> popups = State().Popups;
     return popups.empty() ? "" : popups.back();
@@ -123,6 +135,17 @@ std::string FlowTest::TopPopup() {
 
 bool FlowTest::Has(std::string_view path) {
     return drive::FindActive(path) != nullptr;
+}
+
+bool FlowTest::Shows(std::string_view text) {
+    const std::vector<std::string> texts = State().Texts;
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+FlowTest::Goods FlowTest::Gained() {
+    constexpr int kStartingGold = 200;
+    const auto more = [](const char* id) { return User().GameItemQuantity(id) - Constant::GameItemAppStartCount; };
+    return {User().Gold() - kStartingGold, more("ITM001"), more("ITM002"), more("ITM003"), more("ITM004")};
 }
 
 void FlowTest::Ready() {
@@ -165,6 +188,11 @@ void FlowTest::ShootUntil(std::string_view popup, const std::vector<float>& degr
         if (shots == kMostShots) Abort(fmt::format("{} did not come", popup));
         Shoot(degrees[shots % degrees.size()]);
     }
+}
+
+void FlowTest::GiveUp() {
+    ShootUntil("UIGameLastChancePanel", {80});
+    Game().Back();
 }
 
 void FlowTest::FinishVideo(bool isWatched) {

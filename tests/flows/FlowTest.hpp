@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/save/UserData.hpp"
 #include "drive/Driver.hpp"
 #include "engine/core/Log.hpp"
 #include "support/TempFolder.hpp"
@@ -19,6 +22,14 @@ namespace orvalin {
 /// When the variable ORVALIN_SCREENSHOTS names a folder, rendering is real and `Screenshot` writes there.
 class FlowTest : public testing::Test {
 protected:
+    /// The gold, and then the four game items.
+    using Goods = std::array<std::int64_t, 5>;
+
+    static constexpr double kDaySeconds = 86'400;
+    /// Maps for `SetMap`.
+    static constexpr char kWonByOneShot[] = "6 | . . . . . 1 . . . . .";
+    static constexpr char kLostInTwoShots[] = "2 | 9999 . . . . . . . . . .";
+
     FlowTest();
     ~FlowTest() override;
 
@@ -33,10 +44,14 @@ protected:
 
     /// Starts in the menu, as a player who has cleared that many stages with one star and has been greeted today.
     void StartAtMenu(int clearedStages = 0);
+    /// The same, and opens the settings.
+    void StartInSettings(int clearedStages = 0);
     /// Plays this text, in the format of assets/stages but without its header, as the map of a stage, counted from 1.
     void SetMap(int stage, std::string_view rows);
     /// Taps a stage, counted from 1, in the menu's list, and waits until the game waits for the player.
     void EnterStage(int stage);
+    /// Starts the game, and enters the stage with these rows as its map.
+    void StartOnMap(int stage, std::string_view rows);
 
     /// For every command that has no helper here.
     drive::Driver& Game() { return _driver.value(); }
@@ -45,6 +60,11 @@ protected:
     std::string TopPopup();
     /// Whether there is an active object at the path.
     static bool Has(std::string_view path);
+    /// Whether exactly this text is visible.
+    bool Shows(std::string_view text);
+    static data::UserData& User() { return data::UserData::Instance(); }
+    /// What the player has beyond a newcomer's goods.
+    static Goods Gained();
 
     void Ready();
     /// Waits a few seconds at most until the object is there, at rest and within the pointer's reach, and taps it.
@@ -59,6 +79,8 @@ protected:
 
     /// Shoots at these angles in turn until a popup whose name starts so is on top.
     void ShootUntil(std::string_view popup, const std::vector<float>& degrees = {0});
+    /// Shoots wide until the game is lost, and turns the last chance down.
+    void GiveUp();
     /// Watches the local video that is showing to its end, or skips it, and closes it.
     void FinishVideo(bool isWatched = true);
 

@@ -47,31 +47,25 @@ protected:
     }
 
     static float BarValue() { return screens::Scene().TheUISequentialRewardPanel->TheSlider->Value(); }
-
-    /// Loses a stage, over whose result one of the ladders opens.
-    void LoseStage() {
-        ShootUntil("UIGameLastChancePanel", {80});
-        Game().Back();
-    }
 };
 
 TEST_F(GiftLaddersTest, TheParadeIsClaimedInOrder) {
     StartAtMenu();
     OpenParade();
     TapStep(2);
-    EXPECT_EQ(Gained(), Gains{}) << "a later step is locked";
+    EXPECT_EQ(Gained(), Goods{}) << "a later step is locked";
     TapStep(0);
     TapStep(0);
-    EXPECT_EQ(Gained(), Gains{10});
+    EXPECT_EQ(Gained(), Goods{10});
 
     TapStep(1);
     FinishVideo(false);
-    EXPECT_EQ(Gained(), Gains{10});
+    EXPECT_EQ(Gained(), Goods{10});
     Game().Wait(1);
     TapStep(1);
     FinishVideo();
     TapStep(2);
-    EXPECT_EQ(Gained(), (Gains{40, 0, 0, 0, 1}));
+    EXPECT_EQ(Gained(), (Goods{40, 0, 0, 0, 1}));
 
     TapStep(kPaidStep);
     Tap("LocalStore/CancelBtn");
@@ -89,7 +83,7 @@ TEST_F(GiftLaddersTest, TheParadeIsClaimedInOrder) {
     EXPECT_FALSE(Has("UIMainMenuPanel/ParadeRewardBtn"));
 
     ComeBackAfter(60);
-    EXPECT_EQ(Gained(), (Gains{1040, 1, 1, 1, 2}));
+    EXPECT_EQ(Gained(), (Goods{1040, 1, 1, 1, 2}));
     EXPECT_THAT(State().Popups, IsEmpty());
     EXPECT_FALSE(Has("UIMainMenuPanel/ParadeRewardBtn"));
     EXPECT_THAT(Events(), Contains("gold_parade_100").Times(1));
@@ -103,13 +97,13 @@ TEST_F(GiftLaddersTest, ADeferredPaymentMovesTheOpenParadeOnOnlyFromItsPaidStep)
         TapStep(kPaidStep);
         Tap("LocalStore/LaterBtn");
     }
-    EXPECT_EQ(Gained(), Gains{});
+    EXPECT_EQ(Gained(), Goods{});
     Game().Wait(kDeferral);
-    EXPECT_EQ(Gained(), Gains{2000});
+    EXPECT_EQ(Gained(), Goods{2000});
 
     TapStep(4);
     ComeBackAfter(60);
-    EXPECT_EQ(Gained(), (Gains{2000, 1, 1, 1, 1}));
+    EXPECT_EQ(Gained(), (Goods{2000, 1, 1, 1, 1}));
 }
 
 TEST_F(GiftLaddersTest, APaymentDeferredPastTheCloseIsDeliveredWithoutTheStep) {
@@ -118,11 +112,11 @@ TEST_F(GiftLaddersTest, APaymentDeferredPastTheCloseIsDeliveredWithoutTheStep) {
     Tap("LocalStore/LaterBtn");
     Tap("UIParadeRewardPanel/CloseBtn");
     Game().Wait(kDeferral);
-    EXPECT_EQ(Gained(), Gains{});
+    EXPECT_EQ(Gained(), Goods{});
 
     ComeBackAfter(60);
     Tap("UIRestorePurchasePanel/YesBtn");
-    EXPECT_EQ(Gained(), Gains{1000});
+    EXPECT_EQ(Gained(), Goods{1000});
     EXPECT_EQ(Service().ParadeRewardDay(), kPaidStep);
 }
 
@@ -135,12 +129,12 @@ TEST_F(GiftLaddersTest, TheParadeLeavesOtherPurchasesToTheQueue) {
     Tap("UIShopPopupPanel/CloseBtn");
     OpenParade();
     Game().Wait(kDeferral);
-    EXPECT_EQ(Gained(), Gains{});
+    EXPECT_EQ(Gained(), Goods{});
     EXPECT_EQ(Service().ParadeRewardDay(), kPaidStep);
 
     ComeBackAfter(60);
     Tap("UIRestorePurchasePanel/YesBtn");
-    EXPECT_EQ(Gained(), Gains{data::DataManager::Instance().RawMarketDataCollection.At("SHOP02").RewardQuantity});
+    EXPECT_EQ(Gained(), Goods{data::DataManager::Instance().RawMarketDataCollection.At("SHOP02").RewardQuantity});
 }
 
 TEST_F(GiftLaddersTest, ThreeVideosPayMoreEachTime) {
@@ -151,12 +145,12 @@ TEST_F(GiftLaddersTest, ThreeVideosPayMoreEachTime) {
     EXPECT_FLOAT_EQ(BarValue(), 1.0f / 3);
 
     WatchForGift();
-    EXPECT_EQ(Gained(), Gains{30});
+    EXPECT_EQ(Gained(), Goods{30});
     EXPECT_THAT(State().Texts, Contains("1 / 3"));
     EXPECT_FLOAT_EQ(BarValue(), 2.0f / 3);
     Screenshot("videos-1");
     WatchForGift();
-    EXPECT_EQ(Gained(), Gains{90});
+    EXPECT_EQ(Gained(), Goods{90});
     EXPECT_FALSE(Has("UISequentialRewardPanel/TimeLeftText"));
     WatchForGift();
     ExpectCounterUpToDate();
@@ -167,13 +161,13 @@ TEST_F(GiftLaddersTest, ThreeVideosPayMoreEachTime) {
     Game().Wait(1);
     EXPECT_EQ(TopPopup(), "UISequentialRewardPanel");
     ComeBackAfter(60);
-    EXPECT_EQ(Gained(), Gains{190});
+    EXPECT_EQ(Gained(), Goods{190});
     EXPECT_FALSE(Has("UIMainMenuPanel/SequentialRewardBtn"));
     EXPECT_THAT(Events(), IsSupersetOf({"Free_gift_300", "Free_gift_500", "Free_gift_700"}));
 }
 
 TEST_F(GiftLaddersTest, BothStartAfreshAtTheFirstMenuAfterMidnight) {
-    SetMap(7, "2 | 9999 . . . . . . . . . .");
+    SetMap(7, kLostInTwoShots);
     StartAtMenu(6);
     Service().SetParadeRewardDay(4);
     Service().SetSequentialRewardDay(2);
@@ -186,13 +180,13 @@ TEST_F(GiftLaddersTest, BothStartAfreshAtTheFirstMenuAfterMidnight) {
 
     EnterStage(7);
     Game().AdvanceClock(2 * 3600);
-    LoseStage();
+    GiveUp();
     AwaitPopup("UISequentialRewardPanel");
     EXPECT_THAT(State().Texts, Contains("2 / 3")) << "yesterday's ladder lasts until the menu";
     Screenshot("videos-game");
     WatchForGift();
     ExpectCounterUpToDate();
-    EXPECT_EQ(Gained(), (Gains{100, 1, 1, 1, 1}));
+    EXPECT_EQ(Gained(), (Goods{100, 1, 1, 1, 1}));
     Game().Back();
     Tap("UIGameResultFailurePanel/MainBtn");
 
@@ -203,19 +197,17 @@ TEST_F(GiftLaddersTest, BothStartAfreshAtTheFirstMenuAfterMidnight) {
     EXPECT_FALSE(Has("UIParadeRewardPanel/TimeLeftText"));
     TapStep(0);
     ComeBackAfter(60);
-    EXPECT_EQ(Gained(), (Gains{140, 1, 1, 1, 1}));
+    EXPECT_EQ(Gained(), (Goods{140, 1, 1, 1, 1}));
 }
 
 TEST_F(GiftLaddersTest, TheParadePaysOverALostGame) {
-    SetMap(7, "2 | 9999 . . . . . . . . . .");
-    StartAtMenu(6);
-    EnterStage(7);
-    LoseStage();
+    StartOnMap(7, kLostInTwoShots);
+    GiveUp();
     AwaitPopup("UIParadeRewardPanel");
     TapStep(0);
     ExpectCounterUpToDate();
     Screenshot("parade-game");
-    EXPECT_EQ(Gained(), Gains{10});
+    EXPECT_EQ(Gained(), Goods{10});
     Tap("UIParadeRewardPanel/CloseBtn");
     EXPECT_THAT(State().Popups, ElementsAre("UIGameResultFailurePanel"));
     EXPECT_FALSE(Has("UIGameMainPanel/GoldBtnCanvas"));
@@ -223,7 +215,7 @@ TEST_F(GiftLaddersTest, TheParadePaysOverALostGame) {
 
 TEST_F(GiftLaddersTest, ACounterOutOfRangeCountsAsItsNearestEnd) {
     StartAtMenu();
-    const std::pair<int, Gains> cases[] = {{std::numeric_limits<int>::max(), {}}, {-3, {40}}};
+    const std::pair<int, Goods> cases[] = {{std::numeric_limits<int>::max(), {}}, {-3, {40}}};
     for (const auto& [counter, gains] : cases) {
         Service().SetParadeRewardDay(counter);
         Service().SetSequentialRewardDay(counter);

@@ -194,7 +194,7 @@ TEST_F(FirstChanceTest, LendsFiftyBallsForOneVolleyAndOnlyOnce) {
     const int balls = State().World.Balls;
     EXPECT_FALSE(HasItems());
     TapHud("FirstChanceBtn");
-    WatchVideo();
+    FinishVideo();
     Ready();
     EXPECT_EQ(State().World.Balls, balls + 50);
     EXPECT_TRUE(Shows(fmt::format("x{}", balls + 50)));

@@ -1,7 +1,5 @@
 #include "flows/HudFlowTest.hpp"
 
-#include <algorithm>
-
 #include "screens/LeaveGame.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
@@ -54,18 +52,6 @@ void HudFlowTest::LoseGame() {
     constexpr int kMostTurns = 16;
     for (int turn = 0; turn < kMostTurns && TopPopup().empty(); ++turn) WasteTurn();
     ASSERT_EQ(TopPopup(), "UIGameLastChancePanel");
-}
-
-void HudFlowTest::WatchVideo() {
-    AwaitPopup("LocalAd");
-    Game().Wait(4);
-    Tap("LocalAd/CloseBtn");
-    Game().Frames(3);
-}
-
-bool HudFlowTest::Shows(const std::string& text) {
-    const std::vector<std::string> texts = State().Texts;
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
 }  // namespace orvalin

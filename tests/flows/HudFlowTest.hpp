@@ -1,8 +1,5 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include "data/save/UserData.hpp"
 #include "flows/FlowTest.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
 
@@ -14,7 +11,6 @@ protected:
     /// Sturdy enough that no volley of these tests clears it, and without a help page.
     static constexpr int kSturdyStage = 27;
 
-    static data::UserData& User() { return data::UserData::Instance(); }
     static screens::UIGameMainPanel& Hud();
     static void SetGold(std::int64_t gold);
 
@@ -31,10 +27,7 @@ protected:
     /// Plays a turn that hits nothing: fires, and recalls the balls at once.
     void WasteTurn();
     void LoseGame();
-    /// Watches the video that is about to show to its end.
-    void WatchVideo();
-
-    bool Shows(const std::string& text);
+    void WatchVideo() { FinishVideo(); }
 };
 
 }  // namespace orvalin

@@ -25,7 +25,10 @@ TEST_F(TutorialTest, TryingTheAimIsTheFirstShot) {
 
     Game().Suspend();
     Game().Resume();
-    Game().Tap("UIGameIntroHelpPanel/Step");
+    for (const char* beside : {"UIGameIntroHelpPanel/Step", "UIGameMainPanel/PauseBtn", "UIGameMainPanel/GoldBtn"}) {
+        Game().Tap(beside);
+    }
+    EXPECT_EQ(State().World.State, "AllBallReady");
     EXPECT_THAT(State().Popups, ElementsAre(StartsWith("UIGameIntroHelpPanel")))
         << "neither pauses nor ends the lesson";
 
@@ -134,6 +137,19 @@ TEST_F(PauseTest, TheMenuButtonLeavesAfterAYes) {
     EXPECT_FALSE(Has("UIGameMainPanel") || Has("UIGamePausePopupPanel") || Has("UIGameTemplatePopupPanel"));
 }
 
+TEST_F(PauseTest, LeavingClosesThePopupThatTheBackgroundPausedOver) {
+    WasteTurn();
+    User().AddGameItem(GameItemID(kHalveItem), -Constant::GameItemAppStartCount);
+    UseItem(kHalveItem);
+    ASSERT_EQ(TopPopup(), "UIGameItemPurchasePanel");
+    Game().Suspend();
+    Game().Resume();
+    Tap("UIGamePausePopupPanel/GotoMainBtn");
+    Tap("UIGameTemplatePopupPanel/YesBtn");
+    EXPECT_THAT(State().Popups, ElementsAre("UIDailyRewardPanel"));
+    EXPECT_FALSE(Hud().GoldBtnCanvas->Object().IsActive());
+}
+
 TEST_F(PauseTest, TheBackgroundPausesUnlessTheGameIsBusyOrWaiting) {
     const auto goAwayAndReturn = [&] {
         Game().Suspend();
@@ -149,7 +165,7 @@ TEST_F(PauseTest, TheBackgroundPausesUnlessTheGameIsBusyOrWaiting) {
     AwaitPopup("LocalAd");
     goAwayAndReturn();
     EXPECT_FALSE(Has("UIGamePausePopupPanel"));
-    WatchVideo();
+    FinishVideo();
     EXPECT_EQ(goAwayAndReturn(), "") << "input is blocked while the balls arrive";
 
     TapHud("BallChangeBtn");
@@ -197,7 +213,7 @@ TEST_F(LastChanceTest, OffersAVideoThenTheDiscountThenTheFullPrice) {
     PlayEndless();
     LoseGame();
     Take("AdLastChanceBtn");
-    WatchVideo();
+    FinishVideo();
     ExpectGameGoesOn();
 
     for (const auto& [offer, price] :
@@ -219,7 +235,7 @@ TEST_F(LastChanceTest, OffersAVideoThenTheDiscountThenTheFullPrice) {
 TEST_F(LastChanceTest, TheVideoIsOfferedOnceADayInEachMode) {
     LoseGame();
     Take("AdLastChanceBtn");
-    WatchVideo();
+    FinishVideo();
     Play(kSturdyStage + 1);
     LoseGame();
     EXPECT_THAT(Offers(), ElementsAre("GoldDiscountLastChanceBtn"));
@@ -230,7 +246,7 @@ TEST_F(LastChanceTest, TheVideoIsOfferedOnceADayInEachMode) {
     PlayEndless();
     LoseGame();
     Take("AdLastChanceBtn");
-    WatchVideo();
+    FinishVideo();
     ExpectGameGoesOn();
 }
 

@@ -1,4 +1,3 @@
-#include "data/save/UserData.hpp"
 #include "engine/headless/VirtualDevice.hpp"
 #include "engine/scene/ObjectPool.hpp"
 #include "flows/FlowTest.hpp"
@@ -9,7 +8,6 @@
 namespace orvalin {
 namespace {
 
-using data::UserData;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -30,7 +28,7 @@ TEST_F(MenuTest, TheListOpensAtTheLastStageAndLocksWhatLiesBeyond) {
     Game().Wait(2);
     EnterStage(2);
     EXPECT_EQ(State().World.Stage, 2);
-    EXPECT_EQ(UserData::Instance().Personal().LastPlayedStageIndex(), 1);
+    EXPECT_EQ(User().Personal().LastPlayedStageIndex(), 1);
 }
 
 TEST_F(MenuTest, LinksSaySoWhenTheyHaveNoAddress) {
@@ -84,8 +82,8 @@ TEST_F(MenuTest, TheCounterJumpsOnceWhenTheFirstCoinLands) {
 TEST_F(MenuTest, FreeGoldIsOfferedOnceAfterBothLaddersAreDone) {
     StartAtMenu();
     EXPECT_FALSE(Has("UIMainMenuPanel/ADFreeGoldBtn"));
-    UserData::Instance().Service().SetSequentialRewardDay(3);
-    UserData::Instance().Service().SetParadeRewardDay(5);
+    User().Service().SetSequentialRewardDay(3);
+    User().Service().SetParadeRewardDay(5);
     Restart();
     Ready();
     EXPECT_FALSE(Has("UIMainMenuPanel/ParadeRewardBtn"));
@@ -101,7 +99,7 @@ TEST_F(MenuTest, FreeGoldIsOfferedOnceAfterBothLaddersAreDone) {
 TEST_F(MenuTest, WithoutAdsTheMenuTakesTheBannersPlaceFromTheStart) {
     StartAtMenu();
     const float withBanner = Game().CenterOf("UIMainMenuPanel/SettingBtn").y;
-    UserData::Instance().SetLogValue(Constant::InventoryItemLogID_RemoveADS, 1);
+    User().SetLogValue(Constant::InventoryItemLogID_RemoveADS, 1);
     Restart();
     Ready();
     EXPECT_NEAR(Game().CenterOf("UIMainMenuPanel/SettingBtn").y, withBanner - 89, 0.01);

@@ -1,5 +1,6 @@
 #include "flows/PurchaseTest.hpp"
 #include "services/purchases/IAPListenerManager.hpp"
+#include "services/purchases/PurchaseRecords.hpp"
 
 namespace orvalin {
 namespace {
@@ -7,14 +8,13 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr double kDay = 86'400;
 constexpr int kVipGold = 300;
 
 class OffersTest : public PurchaseTest {
 protected:
     static void Enqueue(std::initializer_list<const char*> productIDs) {
         for (const char* id : productIDs) {
-            User().ThePackedLocalOnlyData.ThePackedMarketProductResultQueue.TheQueue.push_back({.product_dataid = id});
+            services::UndeliveredPayments().push_back({.product_dataid = id});
         }
         User().DirtyLocalOnlyData();
     }
@@ -160,14 +160,14 @@ TEST_F(OffersTest, EachPlanRunsForItsPeriodAndPaysOnceADay) {
         Game().Back();
         EXPECT_EQ(Gained(), GoodsOf(gold));
 
-        Game().AdvanceClock((days - 1) * kDay);
+        Game().AdvanceClock((days - 1) * kDaySeconds);
         Relaunch();
         Tap("UISubscriptionVIPPanel/GetBtn");
         Tap("UIMainMenuPanel/SubscriptionBtn");
         Tap("UISubscriptionVIPPanel/CloseBtn");
         EXPECT_EQ(Gained(), GoodsOf(gold += kVipGold));
 
-        Game().AdvanceClock(kDay);
+        Game().AdvanceClock(kDaySeconds);
         Await(
             "the plan's end", [] { return Has("UIMainMenuPanel/RemoveADBtn"); }, 5);
         Relaunch();
@@ -187,7 +187,7 @@ TEST_F(OffersTest, ADeferredPlanStartsWithoutItsPopupAndPaysFromTheNextDay) {
     AwaitDeferred();
     EXPECT_TRUE(User().IsRemoveAD());
 
-    Game().AdvanceClock(kDay);
+    Game().AdvanceClock(kDaySeconds);
     Relaunch();
     EXPECT_EQ(Gained(), GoodsOf(0));
     Tap("UISubscriptionVIPPanel/GetBtn");

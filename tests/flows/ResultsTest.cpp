@@ -1,5 +1,4 @@
 #include "board/game/GameManager.hpp"
-#include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "flows/FlowTest.hpp"
 #include "platform/local/LocalFaults.hpp"
@@ -7,35 +6,23 @@
 namespace orvalin {
 namespace {
 
-using data::UserData;
 using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr char kWonByOneShot[] = "6 | . . . . . 1 . . . . .";
-constexpr char kLostInTwoShots[] = "2 | 9999 . . . . . . . . . .";
 constexpr int kCoins = 4;
 
 class ResultsTest : public FlowTest {
 protected:
     void Win(int stage) {
-        SetMap(stage, kWonByOneShot);
-        StartAtMenu(stage - 1);
-        EnterStage(stage);
+        StartOnMap(stage, kWonByOneShot);
         board::GameManager::Instance().CollectCoinCount = kCoins;
         ShootUntil("UIGameResultSuccessPanel");
     }
 
-    void GiveUp() {
-        ShootUntil("UIGameLastChancePanel", {80});
-        Game().Back();
-    }
-
     /// Leaves the player on the failed result, past the gift that opens over it.
     void Lose() {
-        SetMap(7, kLostInTwoShots);
-        StartAtMenu(6);
-        EnterStage(7);
+        StartOnMap(7, kLostInTwoShots);
         GiveUp();
         AwaitPopup("UIParadeRewardPanel");
         Game().Back();
@@ -80,6 +67,17 @@ TEST_F(ResultsTest, VideoGoldIsPaidForOneWatchedVideoAResult) {
     EXPECT_THAT(Events(), Contains("reward3_gold10").Times(1));
 }
 
+TEST_F(ResultsTest, AShopThatTheResultOpenedOverEndsWithTheGame) {
+    StartOnMap(7, "12 | . . . . . 1 . . . . .");
+    Shoot(0);
+    Game().Tap("UIGameMainPanel/GoldBtn");
+    AwaitPopup("UIGameResultSuccessPanel");
+    ASSERT_THAT(State().Popups, testing::Contains("UIShopPopupPanel"));
+    Game().Back();
+    EXPECT_EQ(State().Scene, "Main");
+    EXPECT_EQ(TopPopup(), "");
+}
+
 TEST_F(ResultsTest, TheLastStageIsFollowedByTheFirst) {
     Start();
     Win(static_cast<int>(data::DataManager::Instance().RawStageDataCollection.DataArray.size()));
@@ -111,7 +109,7 @@ TEST_F(ResultsTest, ALostStageIsRetriedAndTheGiftsTakeTurns) {
     Game().Back();
     Tap("UIGameResultFailurePanel/MainBtn");
     EXPECT_EQ(State().Scene, "Main");
-    EXPECT_EQ(UserData::Instance().ClearedStageCount(), 6);
+    EXPECT_EQ(User().ClearedStageCount(), 6);
 }
 
 TEST_F(ResultsTest, TheVideoRetryKeepsTheResultUntilTheVideoWasWatched) {
@@ -147,8 +145,8 @@ TEST_F(ResultsTest, AnEndlessGameKeepsItsBestScoreAcrossARestart) {
     EXPECT_THAT(State().Texts, Contains(std::to_string(world.Score)));
 
     Restart();
-    EXPECT_EQ(UserData::Instance().BestScore(), world.Score);
-    EXPECT_EQ(UserData::Instance().BestTurn(), world.Turn + 1);
+    EXPECT_EQ(User().BestScore(), world.Score);
+    EXPECT_EQ(User().BestTurn(), world.Turn + 1);
 }
 
 }  // namespace

@@ -1,29 +1,13 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-
-#include "data/save/UserData.hpp"
 #include "flows/FlowTest.hpp"
 
 namespace orvalin {
 
-/// For the tests of the rewards, which count what a player has gained.
+/// For the tests of the rewards.
 class RewardFlowTest : public FlowTest {
 protected:
-    /// The gold, and then the four game items, beyond what a new player has.
-    using Gains = std::array<std::int64_t, 5>;
-
-    static constexpr int kStartingGold = 200;
-    static constexpr double kDaySeconds = 86'400;
-
-    static data::PackedServiceData& Service() { return data::UserData::Instance().Service(); }
-
-    static Gains Gained() {
-        const data::UserData& user = data::UserData::Instance();
-        const auto more = [&](const char* id) { return user.GameItemQuantity(id) - Constant::GameItemAppStartCount; };
-        return {user.Gold() - kStartingGold, more("ITM001"), more("ITM002"), more("ITM003"), more("ITM004")};
-    }
+    static data::PackedServiceData& Service() { return User().Service(); }
 
     /// Kills the game, and starts it again that much later.
     void ComeBackAfter(double seconds) {

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <set>
 
-#include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "drive/ObjectPath.hpp"
 #include "engine/headless/SilentAudio.hpp"
@@ -29,20 +28,13 @@ protected:
         AwaitPopup("UISettingPanel");
     }
 
-    void StartInSettings() {
-        StartAtMenu();
-        OpenSettings();
-    }
-
     std::size_t ReminderCount() {
         Game().Wait(0.2);
         return nlohmann::json::parse(std::ifstream(Folder / "data/reminders.json")).at("notifications").size();
     }
 
     void WinStage(int stage) {
-        SetMap(stage, "6 | . . . . . 1 . . . . .");
-        StartAtMenu(stage - 1);
-        EnterStage(stage);
+        StartOnMap(stage, kWonByOneShot);
         ShootUntil("UIGameResultSuccessPanel");
         Game().Wait(3);
     }
@@ -76,7 +68,7 @@ TEST_F(SettingsTest, RemindersGoOffForGoodAndComeBack) {
     StartInSettings();
     EXPECT_EQ(ReminderCount(), 7);
     // The first two have been shown by now.
-    Game().AdvanceClock(2.5 * 86'400);
+    Game().AdvanceClock(2.5 * kDaySeconds);
     Tap("UISettingPanel/AlarmToggle");
     EXPECT_EQ(ReminderCount(), 0);
 
@@ -141,7 +133,7 @@ TEST_F(SettingsTest, SupportShowsTheFirstTenCharactersOfTheId) {
                                                          {"short", "User ID : short"},
                                                          {"가나다라마바사아자차카", "User ID : 가나다라마바사아자차"}};
     for (const auto& [id, shown] : cases) {
-        data::UserData::Instance().Personal().SetMUID(id);
+        User().Personal().SetMUID(id);
         OpenSettings();
         Tap("UISettingPanel/CSBtn");
         EXPECT_EQ(drive::FindActive("UICSPanel/UserIDText")->Get<Label>()->Text(), shown);

@@ -3,7 +3,6 @@
 #include "data/editor/EditorProtocol.hpp"
 #include "flows/FlowTest.hpp"
 #include "loopback/LoopbackServer.hpp"
-#include "shell/ApplicationManager.hpp"
 
 namespace orvalin {
 namespace {
@@ -31,7 +30,7 @@ protected:
         if (!TopPopup().empty()) Game().Back();
         Game().Wait(1);
         Game().PressKey(Key::Digit8);
-        Await("the editor's reply", [] { return shell::ApplicationManager::Instance().PreventEmptyCount() == 0; });
+        Ready();
     }
 
     LoopbackServer Editor;
@@ -42,16 +41,16 @@ TEST_F(StageEditorTest, ADeveloperPlaysTheEditorsStageAndSurvivesItsFailures) {
     Start();
     Ready();
     const int ballCount = State().World.Balls;
+    const std::vector<drive::BrickState> packaged = State().World.Bricks;
 
     Reload();
     Offer(144);
     Reload();
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no stage"), testing::HasSubstr("not whole rows")));
-    EXPECT_THAT(State().World.Bricks, testing::IsEmpty());
+    EXPECT_EQ(State().World.Bricks, packaged);
 
     Offer(143);
     Reload();
-    Ready();
     EXPECT_THAT(State().World.Bricks, testing::Contains(drive::BrickState{"BLK001", 3, 8, 42}));
     EXPECT_EQ(State().World.Balls, ballCount);
     EXPECT_EQ(board::GameManager::Instance().StageIndex, 11);

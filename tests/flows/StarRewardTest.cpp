@@ -12,7 +12,7 @@ class StarRewardTest : public RewardFlowTest {
 protected:
     void StartWithStars(int stars) {
         StartAtMenu(6);
-        data::UserData::Instance().AddStars(stars);
+        User().AddStars(stars);
         Restart();
         Ready();
     }
@@ -30,24 +30,24 @@ TEST_F(StarRewardTest, TheMenuTradesTwelveStarsAtATime) {
     Screenshot("star-menu");
     Tap("UIRewardGetPanel/AD2XGetBtn");
     FinishVideo();
-    EXPECT_EQ(Gained(), Gains{400});
+    EXPECT_EQ(Gained(), Goods{400});
     EXPECT_THAT(State().Texts, Contains("28/12"));
 
     OpenFrom("UIMainMenuPanel");
     Game().Back();
-    EXPECT_EQ(Gained(), Gains{600}) << "a video doubles only one reward";
+    EXPECT_EQ(Gained(), Goods{600}) << "a video doubles only one reward";
 
     OpenFrom("UIMainMenuPanel");
     Tap("UIRewardGetPanel/AD2XGetBtn");
     FinishVideo(false);
-    EXPECT_EQ(Gained(), Gains{600});
+    EXPECT_EQ(Gained(), Goods{600});
     Tap("UIRewardGetPanel/GetBtn");
     ExpectCounterUpToDate();
     EXPECT_THAT(State().Popups, IsEmpty());
     EXPECT_FALSE(Has("UIMainMenuPanel/CurrencyStarRewardBtn"));
 
     ComeBackAfter(60);
-    EXPECT_EQ(Gained(), Gains{800});
+    EXPECT_EQ(Gained(), Goods{800});
     EXPECT_EQ(State().Stars, 4);
     EXPECT_THAT(Events(), Contains("reward_goldX2").Times(1));
 }
@@ -58,12 +58,12 @@ TEST_F(StarRewardTest, AVideoThatEndsAfterTheClaimPaysNothingMore) {
     Tap("UIRewardGetPanel/AD2XGetBtn");
     screens::Scene().TheUIRewardGetPanel->Close();
     FinishVideo();
-    EXPECT_EQ(Gained(), Gains{200});
+    EXPECT_EQ(Gained(), Goods{200});
     EXPECT_EQ(State().Stars, 0);
 }
 
 TEST_F(StarRewardTest, TheResultOffersItWithTheStarsJustWon) {
-    SetMap(7, "6 | . . . . . 1 . . . . .");
+    SetMap(7, kWonByOneShot);
     StartWithStars(23);
     EnterStage(7);
     ShootUntil("UIGameResultSuccessPanel");
@@ -85,7 +85,7 @@ TEST_F(StarRewardTest, TheResultOffersItWithTheStarsJustWon) {
     EXPECT_FALSE(Has("UIGameResultSuccessPanel/CurrencyStarRewardBtn"));
 
     ComeBackAfter(60);
-    EXPECT_EQ(Gained(), Gains{600});
+    EXPECT_EQ(Gained(), Goods{600});
     EXPECT_EQ(State().Stars, 0);
 }
 

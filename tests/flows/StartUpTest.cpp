@@ -1,4 +1,3 @@
-#include "data/save/UserData.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/scene/Time.hpp"
@@ -38,7 +37,7 @@ TEST_F(StartUpTest, ANewcomerPlaysTheFirstStagesAndTheNextStartFindsThem) {
     AwaitPopup("UIDailyRewardPanel");
     EXPECT_EQ(State().Scene, "Main");
     EXPECT_EQ(State().Stars, stars);
-    EXPECT_EQ(data::UserData::Instance().ClearedStageCount(), 2);
+    EXPECT_EQ(User().ClearedStageCount(), 2);
     EXPECT_THAT(Events(), Contains("stage_0000").Times(1));
     EXPECT_THAT(Events(), Contains("stage_0001").Times(1));
 }
@@ -66,8 +65,8 @@ TEST_F(StartUpTest, TheGameStartsThoughEveryServiceFails) {
 TEST_F(StartUpTest, LevelEventsAreNamedByTheirBandAndOutcome) {
     Set("ads.banner", "false");
     StartAtMenu();
-    data::UserData::Instance().LastPlayRecordInfo = {.Item2UseCount = 3, .LastChanceRealLogCount = 1};
-    data::UserData::Instance().Personal().LastPurchaseAndGoldUseTimeStamp = 5;
+    User().LastPlayRecordInfo = {.Item2UseCount = 3, .LastChanceRealLogCount = 1};
+    User().Personal().LastPurchaseAndGoldUseTimeStamp = 5;
 
     ApplicationManager& application = ApplicationManager::Instance();
     application.LogEventLevelEnd(data::GameModeType::Normal, true, false, 299);

@@ -1,6 +1,8 @@
 #include "loopback/LoopbackServer.hpp"
 
 #include <httplib.h>
+#include <openssl/ec.h>
+#include <openssl/x509.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -14,8 +16,24 @@ constexpr char kHost[] = "127.0.0.1";
 constexpr std::size_t kThreadCount = 12;
 constexpr std::size_t kMaxRequestBytes = 1 << 20;
 
-std::string AddressOf(int port) {
-    return std::string("http://") + kHost + ':' + std::to_string(port);
+std::string AddressOf(int port, const char* scheme = "http") {
+    return std::string(scheme) + "://" + kHost + ':' + std::to_string(port);
+}
+
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+    constexpr long kValidSeconds = 3600;
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kValidSeconds);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kValidSeconds);
+    X509_NAME* const name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    auto server = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+    if (!server->is_valid()) throw std::runtime_error("the certificate is unusable");
+    return server;
 }
 
 /// Holds a port without listening on it, so that nobody else can either.
@@ -44,17 +62,19 @@ private:
 
 class LoopbackServer::Listener {
 public:
-    Listener() {
+    explicit Listener(Security security)
+        : Scheme(security == Security::None ? "http" : "https"),
+          _server(security == Security::None ? std::make_unique<httplib::Server>() : SelfSignedServer()) {
         const auto handler = [this](const httplib::Request& in, httplib::Response& out) { Handle(in, out); };
-        _server.Get(".*", handler).Post(".*", handler).set_payload_max_length(kMaxRequestBytes);
+        _server->Get(".*", handler).Post(".*", handler).set_payload_max_length(kMaxRequestBytes);
         // The default would let two tests that run at once share a port.
-        _server.set_socket_options([](socket_t) {});
-        _server.new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
-        Port = _server.bind_to_any_port(kHost);
+        _server->set_socket_options([](socket_t) {});
+        _server->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
+        Port = _server->bind_to_any_port(kHost);
         if (Port < 0) throw std::runtime_error("no loopback port is free");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
+        _thread = std::thread([this] { _server->listen_after_bind(); });
         // Stopping it does nothing until it runs.
-        while (!_server.is_running()) std::this_thread::yield();
+        while (!_server->is_running()) std::this_thread::yield();
     }
 
     ~Listener() {
@@ -63,10 +83,11 @@ public:
             _isEnding = true;
         }
         _ended.notify_all();
-        _server.stop();
+        _server->stop();
         _thread.join();
     }
 
+    const char* Scheme;
     int Port = 0;
     DeadPort Refusing;
     std::mutex Lock;
@@ -92,13 +113,13 @@ private:
                                  });
     }
 
-    httplib::Server _server;
+    std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
     std::condition_variable _ended;
     bool _isEnding = false;
 };
 
-LoopbackServer::LoopbackServer() : _listener(std::make_unique<Listener>()) {}
+LoopbackServer::LoopbackServer(Security security) : _listener(std::make_unique<Listener>(security)) {}
 LoopbackServer::~LoopbackServer() = default;
 
 int LoopbackServer::Port() const {
@@ -106,7 +127,7 @@ int LoopbackServer::Port() const {
 }
 
 std::string LoopbackServer::Address() const {
-    return AddressOf(Port());
+    return AddressOf(Port(), _listener->Scheme);
 }
 
 std::string LoopbackServer::RefusingAddress() const {

@@ -36,7 +36,13 @@ public:
         std::string Location;
     };
 
-    LoopbackServer();
+    enum class Security {
+        None,
+        /// HTTPS, under a certificate that is right for the address but that nobody vouches for.
+        SelfSigned,
+    };
+
+    explicit LoopbackServer(Security security = Security::None);
     ~LoopbackServer();
 
     int Port() const;

@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <cctype>
-
 #include "drive/DriveError.hpp"
+#include "engine/core/LetterCase.hpp"
 #include "engine/core/ParseNumber.hpp"
 
 namespace orvalin::drive {
@@ -54,8 +53,7 @@ Vec2 Arguments::Point() {
 }
 
 Key Arguments::KeyName() {
-    std::string name(Word());
-    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const std::string name = ToLower(std::string(Word()));
     if (name == "escape" || name == "back") return Key::Back;
     if (name == "space") return Key::Space;
     if (name.size() == 1 && name[0] >= '1' && name[0] <= '9')

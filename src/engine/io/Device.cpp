@@ -1,6 +1,6 @@
 #include "engine/io/Device.hpp"
 
-#include <cctype>
+#include "engine/core/LetterCase.hpp"
 
 namespace orvalin {
 
@@ -9,8 +9,7 @@ bool Device::IsWebAddress(std::string_view url) {
     const std::size_t schemeLength = url.find(kSeparator);
     if (schemeLength == std::string_view::npos) return false;
 
-    std::string scheme(url.substr(0, schemeLength));
-    for (char& letter : scheme) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const std::string scheme = ToLower(std::string(url.substr(0, schemeLength)));
     const std::string_view rest = url.substr(schemeLength + kSeparator.size());
     const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
     const std::size_t at = authority.rfind('@');

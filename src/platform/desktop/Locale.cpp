@@ -1,9 +1,9 @@
 #include "platform/desktop/Locale.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
+#include "engine/core/LetterCase.hpp"
 #include "framework/text/SystemLanguage.hpp"
 #include "platform/desktop/Variable.hpp"
 
@@ -35,7 +35,7 @@ std::string TakePart(std::string_view& name, std::size_t minLength, std::size_t 
     const bool isWord = std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isalpha(c); });
     if (!isWord || part.size() < minLength || part.size() > maxLength) return {};
     name.remove_prefix(std::min(part.size() + 1, name.size()));
-    for (char& letter : part) letter = static_cast<char>(std::toupper(letter));
+    part = ToUpper(std::move(part));
     return part;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ObjectPool.hpp"
 #include "screens/ShowPopup.hpp"
+#include "screens/WhileInState.hpp"
 
 namespace orvalin::screens {
 
@@ -15,9 +16,7 @@ void UIGetRewardInfoItemPanel::Open(Vec2 position, int typeIndex, const std::str
 }
 
 Routine UIGetRewardInfoItemPanel::etorCloseWhenShown(Handle<Animator> animator) {
-    do {
-        co_await NextFrame();
-    } while (animator->IsIn("Base Layer.GetRewardInfoItemGold_Open"));
+    co_await WhileInState(animator, "Base Layer.GetRewardInfoItemGold_Open");
     co_await NextFrame();
     Close();
 }

@@ -32,7 +32,7 @@ void UserRewardItem::Open(Vec2 fromPos, Vec2 targetPos, data::PackedUnifiedInven
     _direction = {0, 0};
     _inventoryItem = std::move(aInventoryItem);
     _onCompleteAction = std::move(onCompleteAction);
-    _isHoming = false;
+    _stateNumber = State::Popping;
 
     for (const Handle<SceneObject>& icon : RewardIconRoots) icon->SetActive(false);
     CallNextFrame([self = Handle(this)] { self->ShowIcon(); });
@@ -64,7 +64,7 @@ Routine UserRewardItem::etorFixedStep() {
     const float sideways = Selector::RandomRange(0.5f, 1.0f);
     _momentum.x = Selector::DiceRandom(0.5f) ? sideways : -sideways;
     _momentum.y = Selector::RandomRange(4.5f, 5.5f);
-    while (!_isHoming) {
+    while (_stateNumber == State::Popping) {
         _momentum.y += kGravity * kStep;
         _position += Velocity() * kStep;
         co_await NextFixedStep();
@@ -92,7 +92,7 @@ Routine UserRewardItem::etorFrame() {
 
     const float startDistance = Length(_targetPosition - _position);
     Object().SetPosition(_position).SetLocalScale(1);
-    _isHoming = true;
+    _stateNumber = State::Homing;
     while (true) {
         co_await NextFrame();
         const Vec2 drawn = DrawnPosition();

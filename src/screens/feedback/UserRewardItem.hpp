@@ -21,6 +21,8 @@ public:
               std::function<void()> onCompleteAction);
 
 private:
+    enum class State { Popping, Homing };
+
     Routine etorFixedStep();
     Routine etorFrame();
 
@@ -36,7 +38,7 @@ private:
     Vec2 _targetPosition{0, 0};
     /// Fixed when homing starts.
     Vec2 _direction{0, 0};
-    bool _isHoming = false;
+    State _stateNumber = State::Popping;
 };
 
 }  // namespace orvalin::screens

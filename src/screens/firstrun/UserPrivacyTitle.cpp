@@ -1,8 +1,8 @@
 #include "screens/firstrun/UserPrivacyTitle.hpp"
 
-#include <cctype>
 #include <optional>
 
+#include "engine/core/LetterCase.hpp"
 #include "engine/io/Clock.hpp"
 #include "engine/io/Preferences.hpp"
 #include "engine/scene/SceneObject.hpp"
@@ -26,7 +26,7 @@ int DayNumber() {
 
 /// Whether the reply places the device in the area; nothing if it does not say.
 std::optional<bool> VerdictOf(std::string reply) {
-    for (char& letter : reply) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    reply = ToLower(std::move(reply));
     if (reply.find("is_request_in_eea_or_unknown") == std::string::npos) return std::nullopt;
     return reply.find("true") != std::string::npos;
 }

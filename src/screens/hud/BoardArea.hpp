@@ -8,6 +8,9 @@ namespace orvalin::screens {
 /// An empty object that keeps covering the playing field, wherever the banner and the screen's shape put its parent.
 SceneObject& AddBoardArea(SceneObject& parent);
 
+/// The game's layout has this much room for the ad banner; a taller one squeezes the board.
+inline constexpr float kBannerRoom = 90;
+
 /// Further than any screen reaches from the board.
 inline constexpr float kOffScreen = 2000;
 

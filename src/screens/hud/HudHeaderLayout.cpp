@@ -1,4 +1,5 @@
 #include "screens/ShowPopup.hpp"
+#include "screens/hud/BoardArea.hpp"
 #include "screens/hud/HudSections.hpp"
 #include "screens/kit/Buttons.hpp"
 #include "screens/kit/Meters.hpp"
@@ -23,7 +24,6 @@ constexpr Place kScorePlace = Center(kScoreX, 29, 240, 50);
 /// Keeps the header midway between the banner, if there is one, and the board.
 class BelowBanner : public Component {
     void LateUpdate(float /*delta*/) override {
-        constexpr float kBannerRoom = 90;
         // The popups start right below the banner.
         const float bannerHeight = -Scene().PopupRootRTTrans->OffsetMax().y;
         // On a tall screen the HUD's root is lifted away from the board.

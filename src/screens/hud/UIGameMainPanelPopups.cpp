@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <cctype>
 
+#include "engine/core/LetterCase.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
 #include "screens/ingame/UIGameLastChancePanel.hpp"
@@ -16,8 +16,7 @@ namespace {
 
 bool IsTutorial(const Handle<framework::UIPopup>& popup) {
     if (!popup) return false;
-    std::string name = popup->Object().Name;
-    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const std::string name = ToLower(popup->Object().Name);
     return name.find("tuto") != std::string::npos;
 }
 

@@ -1,3 +1,4 @@
+#include "board/game/StageRecords.hpp"
 #include "engine/scene/Time.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "screens/ShowPopup.hpp"
@@ -25,7 +26,7 @@ void UIGameMainPanel::UpdateScore() {
     if (world.IsEndless()) return;
 
     const data::StageData& stage = world.TheStageData;
-    UpdateStarRank(world.Score >= stage.Star3Score ? 3 : world.Score >= stage.Star2Score ? 2 : 1);
+    UpdateStarRank(board::StarsOf(stage, world.Score));
     _targetScoreBarValue = BarShare(stage, world.Score);
 }
 

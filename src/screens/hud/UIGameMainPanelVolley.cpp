@@ -3,9 +3,9 @@
 #include "engine/anim/Tween.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "screens/ShowPopup.hpp"
+#include "screens/WhileInState.hpp"
 #include "screens/hud/CurrentGame.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
-#include "screens/hud/WhileInState.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
 #include "shell/ApplicationManager.hpp"
 

@@ -11,6 +11,7 @@
 #include "services/ads/AdsManager.hpp"
 #include "services/banners/BannerManager.hpp"
 #include "services/banners/BrivaneManager.hpp"
+#include "shell/RewardsDue.hpp"
 #include "shell/SceneStateManager.hpp"
 
 namespace orvalin::screens {
@@ -21,13 +22,6 @@ using data::UserData;
 
 /// The list opens with this many rows above that of the stage played last.
 constexpr int kRowsAboveLastPlayed = 2;
-
-bool HasSequentialRewardsLeft() {
-    return UserData::Instance().Service().SequentialRewardDay() < Constant::SequentialRewardMaxCount;
-}
-bool HasParadeRewardsLeft() {
-    return UserData::Instance().Service().ParadeRewardDay() < Constant::ParadeRewardMaxCount;
-}
 
 }  // namespace
 
@@ -117,7 +111,7 @@ void UIMainMenuPanel::RefreshShowHideStarterKit() {
 
 void UIMainMenuPanel::UpdateCurrencyStar() {
     const std::int64_t stars = UserData::Instance().Stars();
-    const int required = DataManager::Instance().RawGameSettingDataCollection.DataSingle.MainReward_StarRequireCount;
+    const int required = shell::StarsPerReward();
     TheStarMeter.ShowCount(static_cast<float>(stars), required);
     TheStarMeter.ShowEarned(stars >= required);
 }
@@ -145,15 +139,15 @@ void UIMainMenuPanel::CheckParadeReward() {
 }
 
 void UIMainMenuPanel::UpdateSequentialReward() {
-    SequentialRewardBtn->Object().SetActive(HasSequentialRewardsLeft());
+    SequentialRewardBtn->Object().SetActive(shell::HasSequentialRewardsLeft());
 }
 
 void UIMainMenuPanel::UpdateParadeReward() {
-    ParadeRewardBtn->Object().SetActive(HasParadeRewardsLeft());
+    ParadeRewardBtn->Object().SetActive(shell::HasParadeRewardsLeft());
 }
 
 void UIMainMenuPanel::UpdateFreeGold() {
-    if (HasSequentialRewardsLeft() || HasParadeRewardsLeft()) return;
+    if (shell::HasSequentialRewardsLeft() || shell::HasParadeRewardsLeft()) return;
     ADFreeGoldBtn->Object().SetActive(!UserData::Instance().MainMenuFreeGold() &&
                                       services::AdsManager::Instance().IsRewardVideoLoaded());
 }

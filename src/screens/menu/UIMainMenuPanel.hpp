@@ -120,7 +120,8 @@ private:
 
     static Routine etorCheckUserRewardInfoQueue();
 
-    std::array<std::string, 3> _shareLocKeys{"RELEASE_01", "RELEASE_02", "RELEASE_03"};
+    /// Shuffled in place at every share.
+    std::array<std::string, 3> kShareLocKeys{"RELEASE_01", "RELEASE_02", "RELEASE_03"};
     /// The amount that the counter shows.
     std::int64_t _prevCurrencyGold = 0;
 };

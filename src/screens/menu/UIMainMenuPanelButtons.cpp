@@ -85,8 +85,8 @@ void UIMainMenuPanel::OnClickADFreeGoldBtn() {
 }
 
 void UIMainMenuPanel::OnClickShareBtn() {
-    framework::SelectorExt::ShuffleList(_shareLocKeys);
-    ShareLink(framework::LocalizedText::GetLocalizeText(_shareLocKeys.front()), Constant::URL_ShareGameAndroid());
+    framework::SelectorExt::ShuffleList(kShareLocKeys);
+    ShareLink(framework::LocalizedText::GetLocalizeText(kShareLocKeys.front()), Constant::URL_ShareGameAndroid());
 }
 
 }  // namespace orvalin::screens

@@ -1,7 +1,8 @@
-#include "data/save/UserData.hpp"
+#include "data/Constant.hpp"
 #include "engine/io/Device.hpp"
 #include "framework/components/RectTransformExt.hpp"
 #include "screens/ShowPopup.hpp"
+#include "screens/hud/BoardArea.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
 #include "services/ads/AdsManager.hpp"
 
@@ -14,16 +15,12 @@ constexpr float kHeaderHeight = 330;
 constexpr float kFooterHeight = 155;
 constexpr float kWideScreenFooterHeight = 150;
 
-/// The game's layout has this much room for the banner; a taller one squeezes the board.
-constexpr float kBannerRoom = 90;
 constexpr float kBoardHeight = 920;
 
 /// Returns the height that the banner takes, in units of the main canvas.
 float ShowOrHideBanner() {
-    const data::UserData& user = data::UserData::Instance();
     services::AdsManager& ads = services::AdsManager::Instance();
-    if (user.LogValue(Constant::InventoryItemLogID_RemoveADS) != 0 ||
-        user.LogValue(Constant::InventoryItemLogID_SubscriptionExpireTimeStamp) != -1) {
+    if (services::AdsManager::IsBannerPaidOff()) {
         ads.HideBannerView();
         return 0;
     }
@@ -48,15 +45,15 @@ void UIMainMenuPanel::Setup() {
 
     constexpr float kReferenceAspect = static_cast<float>(Constant::ReferenceHeight) / Constant::ReferenceWidth;
     const Vec2 screen = Device::Instance().Info().ScreenSize;
-    const float tallness = screen.y / screen.x / kReferenceAspect;
-    const bool isWide = tallness < 1;
+    const float scaleFactorForBanner = std::min(screen.y / screen.x / kReferenceAspect, 1.0f);
+    const bool isWide = scaleFactorForBanner < 1;
     SetRectLTRB(*Object().Find("AnchorC2/root"), 0, bannerHeight + kHeaderHeight, 0,
                 isWide ? kWideScreenFooterHeight : kFooterHeight);
 
     SceneObject& hudRoot = *Scene().GameScreenRectFrame->Find("root");
     if (isWide) {
         Log::Error("찌그러트리자");
-        Log::Error("scaleFactor {}", tallness);
+        Log::Error("scaleFactor {}", scaleFactorForBanner);
     } else {
         const float canvasHeight = Scene().MainCanvas->Object().Size().y;
         Log::Info("canvasUIHeight= {0}", canvasHeight);

@@ -45,7 +45,10 @@ void UIStageSelectCellViewItemPanel::ShowPicture(std::shared_ptr<Texture> pictur
     constexpr float kSqueezedHeight = 88;
     const bool isSqueezed = picture && !TheUIMainMenuPanel->TheBanner;
     const float stagesHeight = isSqueezed ? kSqueezedHeight : kHeight;
-    StagesRoot->SetOffsets({0, -stagesHeight}, {0, 0});
+    // The stages shrink as a whole, each in its column, so that a number never runs into its stars.
+    const float lift = (kHeight - stagesHeight) / 2;
+    StagesRoot->SetOffsets({0, lift - kHeight}, {0, lift});
+    for (const auto& stage : TheUIStageSelectItemPanels) stage->Object().SetLocalScale(stagesHeight / kHeight);
     BannerBtn->Object().SetOffsets(BannerBtn->Object().OffsetMin(), {BannerBtn->Object().OffsetMax().x, -stagesHeight});
     BannerBtn->Object().SetActive(picture != nullptr);
     bannerImage->RawTexture = std::move(picture);

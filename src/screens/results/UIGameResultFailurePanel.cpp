@@ -9,6 +9,7 @@
 #include "services/ads/AdsManager.hpp"
 #include "services/ads/RewardedVideo.hpp"
 #include "shell/ApplicationManager.hpp"
+#include "shell/RewardsDue.hpp"
 
 namespace orvalin::screens {
 namespace {
@@ -18,10 +19,9 @@ using shell::ApplicationManager;
 
 /// The two ladders take turns from one play to the next, for as long as both have something left.
 void OfferGift() {
-    data::UserData& user = data::UserData::Instance();
-    const bool hasSequential = user.Service().SequentialRewardDay() < Constant::SequentialRewardMaxCount;
-    const bool hasParade = user.Service().ParadeRewardDay() < Constant::ParadeRewardMaxCount;
-    if (hasParade && (!hasSequential || user.GamePlayCount % 2 == 1)) {
+    const bool hasSequential = shell::HasSequentialRewardsLeft();
+    const bool isParadesTurn = data::UserData::Instance().GamePlayCount % 2 == 1;
+    if (shell::HasParadeRewardsLeft() && (isParadesTurn || !hasSequential)) {
         Scene().TheUIMainMenuPanel->OnClickParadeRewardBtn();
     } else if (hasSequential) {
         Scene().TheUIMainMenuPanel->OnClickSequentialRewardBtn();
@@ -69,8 +69,8 @@ void UIGameResultFailurePanel::OnRetryVideoResult(bool isWatched) {
     // The result arrives a frame after the video has closed, and the player may have left in that frame.
     if (!isWatched || !IsLive()) return;
     UIPopupPanel::Close();
+    EndGame();
     GameManager& game = GameManager::Instance();
-    game.TheWorld.TerminateWorld();
     game.SetADRetryUsing(true);
     shell::LogCountEvent("Retry_ad");
     ApplicationManager::Instance().LogEventService("Etc", "retry_boost");

@@ -14,6 +14,7 @@
 #include "screens/settings/UIRatingPanel.hpp"
 #include "services/ads/AdsManager.hpp"
 #include "shell/ApplicationManager.hpp"
+#include "shell/RewardsDue.hpp"
 
 namespace orvalin::screens {
 namespace {
@@ -30,10 +31,6 @@ constexpr float kCountingDelay = 2;
 constexpr float kStarCountSeconds = 0.6667f;
 constexpr float kCoinCountSeconds = 0.334f;
 constexpr float kCoinFlightSeconds = 1;
-
-int RequiredStars() {
-    return data::DataManager::Instance().RawGameSettingDataCollection.DataSingle.MainReward_StarRequireCount;
-}
 
 int StarQuantity() {
     return static_cast<int>(UserData::Instance().Stars());
@@ -71,7 +68,7 @@ void UIGameResultSuccessPanel::Open(int clearRank, int getRankMedalCount) {
     const int starsBefore = StarQuantity();
     UserData::Instance().AddStars(getRankMedalCount);
     UserData::Instance().AddGold(game.CollectCoinCount);
-    TheStarMeter.ShowCount(static_cast<float>(starsBefore), RequiredStars());
+    TheStarMeter.ShowCount(static_cast<float>(starsBefore), shell::StarsPerReward());
     CollectCoinText->SetText("x 0");
     StageText->ForceKeyChangeWithFormat("RESULT_STAGE", game.TheWorld.TheStageData.Text);
     StartRoutine(etorCountAfterStars(starsBefore, StarQuantity()));
@@ -96,10 +93,10 @@ void UIGameResultSuccessPanel::DoUpdateCurrencyStar(int beginQuantity, int endQu
 Routine UIGameResultSuccessPanel::etorUpdateCurrencyStar(int beginQuantity, int endQuantity) {
     TheCanvasGroup->Interactable = true;
     TheStarMeter.ShowEarned(false);
-    const auto show = [this](float stars) { TheStarMeter.ShowCount(stars, RequiredStars()); };
+    const auto show = [this](float stars) { TheStarMeter.ShowCount(stars, shell::StarsPerReward()); };
     co_await framework::pTween::To(kStarCountSeconds, static_cast<float>(beginQuantity),
                                    static_cast<float>(endQuantity), show);
-    TheStarMeter.ShowEarned(endQuantity >= RequiredStars());
+    TheStarMeter.ShowEarned(endQuantity >= shell::StarsPerReward());
 
     if (const int coins = GameManager::Instance().CollectCoinCount; coins > 0) co_await etorCountCoins(coins);
     TheStarMeter.CurrencyStarRewardBtn->Interactable = true;
@@ -113,8 +110,8 @@ Routine UIGameResultSuccessPanel::etorCountCoins(int coins) {
 }
 
 void UIGameResultSuccessPanel::ForceUpdateCurrencyStar() {
-    TheStarMeter.ShowCount(static_cast<float>(StarQuantity()), RequiredStars());
-    TheStarMeter.ShowEarned(StarQuantity() >= RequiredStars());
+    TheStarMeter.ShowCount(static_cast<float>(StarQuantity()), shell::StarsPerReward());
+    TheStarMeter.ShowEarned(StarQuantity() >= shell::StarsPerReward());
 }
 
 bool UIGameResultSuccessPanel::AskForRating() {

@@ -11,6 +11,7 @@
 #include "screens/shop/RewardItem.hpp"
 #include "screens/shop/UISubscriptionVIPPanel.hpp"
 #include "shell/ApplicationManager.hpp"
+#include "shell/RewardsDue.hpp"
 
 namespace orvalin::screens {
 namespace {
@@ -41,8 +42,7 @@ void Pay(int day, int multiplier) {
 }
 
 void OfferVipOfTheDay() {
-    const Ticks offered = UserData::Instance().LogValue(Constant::InventoryItemLogID_SubscriptionOpenTimeStamp);
-    if (offered < Clock::Instance().Today()) ShowPopup(Scene().TheUISubscriptionVIPPanel);
+    if (shell::IsVipOfTheDayDue()) ShowPopup(Scene().TheUISubscriptionVIPPanel);
 }
 
 }  // namespace

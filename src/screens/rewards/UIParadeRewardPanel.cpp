@@ -12,16 +12,12 @@
 #include "services/ads/RewardedVideo.hpp"
 #include "services/purchases/Checkout.hpp"
 #include "shell/ApplicationManager.hpp"
+#include "shell/RewardsDue.hpp"
 
 namespace orvalin::screens {
 namespace {
 
 constexpr int kStepCount = Constant::ParadeRewardMaxCount;
-
-/// Also the index of the next step. A restored save may hold any number.
-int ClaimedCount() {
-    return std::clamp(data::UserData::Instance().Service().ParadeRewardDay(), 0, kStepCount);
-}
 
 }  // namespace
 
@@ -47,7 +43,7 @@ bool UIParadeRewardPanel::Close() {
 }
 
 void UIParadeRewardPanel::OnClickItemGetBtn(int /*index*/) {
-    const int step = ClaimedCount();
+    const int step = shell::ParadeRewardsTaken();
     if (step == kStepCount) return;
 
     switch (ParadeStep::At(step).Costs) {
@@ -65,7 +61,7 @@ bool UIParadeRewardPanel::OnPurchaseSuccess(const data::PaymentData& aPaymentDat
     UIShopPopupPanel::DoPayment(aPaymentData.product_dataid, aPaymentData.boostBonusInt);
 
     // A deferred payment may arrive when another step is next, and must not cost the player that gift.
-    const int step = ClaimedCount();
+    const int step = shell::ParadeRewardsTaken();
     if (step < kStepCount && ParadeStep::At(step).Costs == ParadeStep::Price::Money) Complete(step);
     return true;
 }
@@ -85,7 +81,7 @@ void UIParadeRewardPanel::Complete(int step) {
 
 void UIParadeRewardPanel::UpdateItems(bool needAnim) {
     if (needAnim) framework::SoundManager::Instance().PlaySFX(Constant::AudEffID_UIRewardGet);
-    const int next = ClaimedCount();
+    const int next = shell::ParadeRewardsTaken();
     TimeLeftText->Object().Parent()->SetActive(next == kStepCount);
     Note->SetActive(next < kStepCount);
 

@@ -1,7 +1,6 @@
 #include "screens/rewards/UIRewardGetPanel.hpp"
 
 #include "data/save/UserData.hpp"
-#include "data/tables/DataManager.hpp"
 #include "engine/anim/Tween.hpp"
 #include "framework/random/Selector.hpp"
 #include "framework/sound/SoundManager.hpp"
@@ -12,6 +11,7 @@
 #include "screens/menu/UIMainMenuPanel.hpp"
 #include "screens/results/UIGameResultSuccessPanel.hpp"
 #include "shell/ApplicationManager.hpp"
+#include "shell/RewardsDue.hpp"
 #include "shell/SceneStateManager.hpp"
 
 namespace orvalin::screens {
@@ -67,8 +67,7 @@ bool UIRewardGetPanel::Close() {
 
     UIPopupPanel::Close();
     SoundManager::Instance().PlaySFX(Constant::AudEffID_UIRewardGet);
-    const data::GameSettingData& settings = data::DataManager::Instance().RawGameSettingDataCollection.DataSingle;
-    data::UserData::Instance().AddStars(-settings.MainReward_StarRequireCount);
+    data::UserData::Instance().AddStars(-shell::StarsPerReward());
     GrantGold(*gold * Multiplier());
 
     Scene().TheUIMainMenuPanel->UpdateCurrencyStar();

@@ -10,6 +10,7 @@
 #include "screens/rewards/Countdown.hpp"
 #include "services/ads/RewardedVideo.hpp"
 #include "shell/ApplicationManager.hpp"
+#include "shell/RewardsDue.hpp"
 
 namespace orvalin::screens {
 namespace {
@@ -19,12 +20,6 @@ static_assert(kCountEvents.size() == UISequentialRewardPanel::kGiftCount);
 
 /// The bar moves on for this long, and then the gift is ticked off.
 constexpr float kSlideSeconds = 0.334f;
-
-/// Also the index of the next gift. A restored save may hold any number.
-int ClaimedCount() {
-    return std::clamp(data::UserData::Instance().Service().SequentialRewardDay(), 0,
-                      UISequentialRewardPanel::kGiftCount);
-}
 
 /// The bar's value while that many gifts are claimed.
 float ProgressAt(int claimed) {
@@ -54,7 +49,7 @@ bool UISequentialRewardPanel::Close() {
 }
 
 void UISequentialRewardPanel::OnClickGetBtn() {
-    const int gift = ClaimedCount();
+    const int gift = shell::SequentialRewardsTaken();
     if (gift == kGiftCount) return;
     services::ShowRewardedVideo([self = Handle(this), gift](bool isWatched) {
         if (isWatched) self->Claim(gift);
@@ -72,7 +67,7 @@ void UISequentialRewardPanel::Claim(int gift) {
 
 void UISequentialRewardPanel::UpdateItems(bool needAnim) {
     if (needAnim) framework::SoundManager::Instance().PlaySFX(Constant::AudEffID_UIRewardGet);
-    const int next = ClaimedCount();
+    const int next = shell::SequentialRewardsTaken();
     GetBtn->Interactable = next < kGiftCount;
     TimeLeftText->Object().Parent()->SetActive(next == kGiftCount);
     Note->SetActive(next < kGiftCount);

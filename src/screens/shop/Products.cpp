@@ -15,11 +15,7 @@ const data::MarketDataCollection& Market() {
 }
 
 const data::RewardBundle& ContentsOf(const data::MarketData& product) {
-    switch (product.RewardType) {
-        case ShopType::Pack: return Market().PackageTypeArray.at(product.PackageDataIndex).CustomDataHashtable;
-        case ShopType::Sub: return Market().SubscriptionTypeArray.at(product.SubscriptionDataIndex).CustomDataHashtable;
-        default: return product.CustomDataHashtable;
-    }
+    return data::DataManager::Instance().ProductContents(product.ID);
 }
 
 int GoldOf(const data::MarketData& product, int boostBonus) {

@@ -1,17 +1,15 @@
 #include "screens/shop/UIRestorePurchasePanel.hpp"
 
-#include "data/save/UserData.hpp"
 #include "engine/scene/Resources.hpp"
 #include "screens/shop/Products.hpp"
 #include "screens/shop/UIShopPopupPanel.hpp"
 #include "services/purchases/IAPListenerManager.hpp"
+#include "services/purchases/PurchaseRecords.hpp"
 
 namespace orvalin::screens {
 namespace {
 
-const std::deque<data::PaymentData>& Undelivered() {
-    return data::UserData::Instance().ThePackedLocalOnlyData.ThePackedMarketProductResultQueue.TheQueue;
-}
+using services::UndeliveredPayments;
 
 bool IsKnown(const data::PaymentData& record) {
     return Market().Find(record.product_dataid) != nullptr;
@@ -27,17 +25,17 @@ void UIRestorePurchasePanel::OnCreate() {
 void UIRestorePurchasePanel::Open() {
     UIPopupPanel::Open();
     DropUnknownProducts();
-    if (Undelivered().empty()) {
+    if (UndeliveredPayments().empty()) {
         CloseImmediately();
     } else {
-        Show(Undelivered().front());
+        Show(UndeliveredPayments().front());
     }
 }
 
 bool UIRestorePurchasePanel::Close() {
     AbsorbProduct();
     DropUnknownProducts();
-    if (Undelivered().empty()) return UIPopupPanel::Close();
+    if (UndeliveredPayments().empty()) return UIPopupPanel::Close();
     Open();
     return false;
 }
@@ -51,7 +49,7 @@ void UIRestorePurchasePanel::AbsorbProduct() {
 }
 
 void UIRestorePurchasePanel::DropUnknownProducts() {
-    while (!Undelivered().empty() && !IsKnown(Undelivered().front())) AbsorbProduct();
+    while (!UndeliveredPayments().empty() && !IsKnown(UndeliveredPayments().front())) AbsorbProduct();
 }
 
 void UIRestorePurchasePanel::Show(const data::PaymentData& record) const {

@@ -9,6 +9,7 @@
 #include "screens/shop/RewardItem.hpp"
 #include "screens/shop/UIShopPopupPanel.hpp"
 #include "services/purchases/Checkout.hpp"
+#include "shell/RewardsDue.hpp"
 
 namespace orvalin::screens {
 namespace {
@@ -22,11 +23,6 @@ Ticks Expiry() {
 
 bool IsSubscribed() {
     return Expiry() >= 0;
-}
-
-bool IsStampedToday() {
-    return UserData::Instance().LogValue(Constant::InventoryItemLogID_SubscriptionOpenTimeStamp) >=
-           Clock::Instance().Today();
 }
 
 void StampToday() {
@@ -55,7 +51,7 @@ void UISubscriptionVIPPanel::Open() {
 
 bool UISubscriptionVIPPanel::Close() {
     // Stamped without a subscription too, so that the popup offers itself only once a day.
-    if (!IsStampedToday()) {
+    if (shell::IsVipOfTheDayDue()) {
         if (IsSubscribed()) UIShopPopupPanel::DoPayment(kShopIDs[0], 0);
         StampToday();
     }
@@ -81,8 +77,8 @@ void UISubscriptionVIPPanel::OnSubscription(std::size_t plan) {
 void UISubscriptionVIPPanel::ShowSubscription() {
     const bool isSubscribed = IsSubscribed();
     for (const Handle<Button>& button : SubscriptionBtns) button->Object().SetActive(!isSubscribed);
-    GetBtn->Object().SetActive(isSubscribed && !IsStampedToday());
-    ReceivedBtn->Object().SetActive(isSubscribed && IsStampedToday());
+    GetBtn->Object().SetActive(isSubscribed && shell::IsVipOfTheDayDue());
+    ReceivedBtn->Object().SetActive(isSubscribed && !shell::IsVipOfTheDayDue());
     if (!isSubscribed) return;
 
     const DateTime end = DateTime::FromTicks(Expiry());

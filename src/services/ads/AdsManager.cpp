@@ -34,12 +34,6 @@ const char* UnitSetting(AdKind kind) {
     return kind == AdKind::Interstitial ? SettingKeys::kInterstitialUnit : SettingKeys::kRewardedUnit;
 }
 
-bool IsBannerPaidOff() {
-    const data::UserData& user = data::UserData::Instance();
-    return user.LogValue(Constant::InventoryItemLogID_RemoveADS) != 0 ||
-           user.LogValue(Constant::InventoryItemLogID_SubscriptionExpireTimeStamp) != -1;
-}
-
 }  // namespace
 
 AdsManager& AdsManager::Instance() {
@@ -59,6 +53,12 @@ std::function<bool()>& AdsManager::IsRemoveADFunc() {
 
 int& AdsManager::ATTCode() {
     return Singleton<AdsStatics>().ATTCode;
+}
+
+bool AdsManager::IsBannerPaidOff() {
+    const data::UserData& user = data::UserData::Instance();
+    return user.LogValue(Constant::InventoryItemLogID_RemoveADS) != 0 ||
+           user.LogValue(Constant::InventoryItemLogID_SubscriptionExpireTimeStamp) != -1;
 }
 
 void AdsManager::StartSdk() {

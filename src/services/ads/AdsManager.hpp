@@ -22,6 +22,8 @@ public:
     /// The tracking authorisation on platforms that have one.
     static int& ATTCode();
 
+    /// Whether the save holds a purchase or a subscription that takes the banner away.
+    static bool IsBannerPaidOff();
     /// In units of the main canvas.
     static int CalculateBannerHeight();
     /// The same for any canvas that covers the screen.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/Constant.hpp"
 #include "engine/io/Device.hpp"
 #include "engine/scene/Resources.hpp"
 #include "engine/ui/Image.hpp"
@@ -15,7 +16,6 @@ constexpr float kBaselineDpi = 160;
 constexpr float kBannerHeightDp = 50;
 /// The banner is laid out for screens of this density; on denser ones it takes the same share of the height.
 constexpr float kLayoutDpi = 285;
-constexpr float kReferenceWidth = 720;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ float AdsManager::DPToPixel(float fixedResolutionHeight, float resolutionHeight,
 void AdsManager::CreateDebugBanner(float bannerHeight) {
     constexpr Vec2 kTopCentre{0.5f, 1};
     SceneObject& banner = ServiceHost::Instance().MainCanvas().Child(0).AddChild("DebugBanner");
-    banner.SetAnchor(kTopCentre).SetPivot(kTopCentre).SetSize({kReferenceWidth, bannerHeight});
+    banner.SetAnchor(kTopCentre).SetPivot(kTopCentre).SetSize({Constant::ReferenceWidth, bannerHeight});
     banner.Add<Image>(SpriteNamed("ui/round_8")).Tint = Color{1, 0, 0, 1};
 }
 

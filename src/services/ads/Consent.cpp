@@ -36,12 +36,16 @@ void ShowPrivacyDialog() {
     });
 }
 
+std::string EU_QUERY_URL() {
+    const std::string server = ServerAddress(SettingKeys::kConsentServer);
+    return server.empty() ? server : server + "/getconfig/pubvendors";
+}
+
 Routine DownloadApplicability(std::string& reply) {
     reply.clear();
-    const std::string server = ServerAddress(SettingKeys::kConsentServer);
-    if (server.empty()) co_return;
+    const WebRequest request{.Url = EU_QUERY_URL()};
+    if (request.Url.empty()) co_return;
 
-    const WebRequest request{.Url = server + "/getconfig/pubvendors"};
     WebReply received;
     co_await Fetch(request, received);
     if (!received.IsFailure()) reply = std::move(received.Body);

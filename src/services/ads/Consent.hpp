@@ -23,6 +23,9 @@ bool IsRequired();
 /// Shows the SDK's dialog again. The input block is on until the frame after it has reported back.
 void ShowPrivacyDialog();
 
+/// The address of the lookup below; empty when no server is set.
+std::string EU_QUERY_URL();
+
 /// Asks the ad network whether the device is in the European economic area. `reply` must outlive the routine; it ends
 /// up empty after a failure, or when no address is set.
 Routine DownloadApplicability(std::string& reply);

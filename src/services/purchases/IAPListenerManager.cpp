@@ -34,14 +34,11 @@ constexpr OneTimeProduct kOneTimeProducts[] = {
     {"SHOP10", Constant::InventoryItemLogID_HaveStarterKit, &ServiceHost::RefreshShowHideStarterKit},
 };
 
-std::deque<PaymentData>& Undelivered() {
-    return UserData::Instance().ThePackedLocalOnlyData.ThePackedMarketProductResultQueue.TheQueue;
-}
-
 bool IsInTheSaves(const std::string& transactionID) {
     const auto isItsRecord = [&](const PaymentData& record) { return record.market_orderno == transactionID; };
-    return !transactionID.empty() && (GrantedOrders::IsMarked(transactionID) ||
-                                      std::any_of(Undelivered().begin(), Undelivered().end(), isItsRecord));
+    return !transactionID.empty() &&
+           (GrantedOrders::IsMarked(transactionID) ||
+            std::any_of(UndeliveredPayments().begin(), UndeliveredPayments().end(), isItsRecord));
 }
 
 /// Until then the store keeps the order, and would hand it over again after a crash.
@@ -73,9 +70,9 @@ void IAPListenerManager::InvokeOnSceneReady(std::function<void()> action) {
 }
 
 std::optional<PaymentData> IAPListenerManager::TakeUndeliveredPayment() {
-    if (Undelivered().empty()) return std::nullopt;
-    PaymentData record = std::move(Undelivered().front());
-    Undelivered().pop_front();
+    if (UndeliveredPayments().empty()) return std::nullopt;
+    PaymentData record = std::move(UndeliveredPayments().front());
+    UndeliveredPayments().pop_front();
     UserData::Instance().DirtyLocalOnlyData();
     GrantedOrders::Mark(record.market_orderno);
     CompleteWhenSaved(record.market_orderno);
@@ -85,7 +82,7 @@ std::optional<PaymentData> IAPListenerManager::TakeUndeliveredPayment() {
 void IAPListenerManager::Created() {
     // The last run may have ended between writing the goods and writing the queue without their record.
     const auto isGranted = [](const PaymentData& record) { return GrantedOrders::IsMarked(record.market_orderno); };
-    if (std::erase_if(Undelivered(), isGranted) > 0) UserData::Instance().DirtyLocalOnlyData();
+    if (std::erase_if(UndeliveredPayments(), isGranted) > 0) UserData::Instance().DirtyLocalOnlyData();
     Providers::Instance().TheStore->Connect(*this);
 }
 
@@ -184,7 +181,7 @@ void IAPListenerManager::DoHandlePayment(const OrderInfo& info, const StoreProdu
     if (isGranted) return GrantedOrders::Mark(info.TransactionID);
     if (product.Kind == ProductKind::Subscription) return;
 
-    Undelivered().push_back(std::move(record));
+    UndeliveredPayments().push_back(std::move(record));
     UserData::Instance().DirtyLocalOnlyData();
 }
 

@@ -36,6 +36,10 @@ data::PaymentData BuildPaymentData(const OrderInfo& info, const StoreProduct& pr
     return record;
 }
 
+std::deque<data::PaymentData>& UndeliveredPayments() {
+    return data::UserData::Instance().ThePackedLocalOnlyData.ThePackedMarketProductResultQueue.TheQueue;
+}
+
 void SendPurchaseEvent(const StoreProduct& product) {
     using data::ShopType;
     const data::MarketData* row = data::DataManager::Instance().RawMarketDataCollection.Find(product.ID);

@@ -60,9 +60,9 @@ void LocalPushManager::Schedule() {
     Service().RegisterChannel(
         {NotificationChannelID(), "Reminder Channel", "Reminder notifications", kDefaultImportance});
 
-    framework::SelectorExt::ShuffleList(_descriptionLocKeys);
+    framework::SelectorExt::ShuffleList(kDescriptionLocKeys);
     for (int day = 1; day <= kReminderCount; ++day) {
-        const std::string& textKey = _descriptionLocKeys[(day - 1) % _descriptionLocKeys.size()];
+        const std::string& textKey = kDescriptionLocKeys[(day - 1) % kDescriptionLocKeys.size()];
         Service().Schedule({.ID = day,
                             .ChannelID = NotificationChannelID(),
                             .Title = LocalizedText::GetLocalizeText("GAME_TITLE"),

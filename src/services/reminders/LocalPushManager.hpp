@@ -26,7 +26,7 @@ private:
     void Schedule();
 
     /// Shuffled in place at every scheduling.
-    std::vector<std::string> _descriptionLocKeys{"PUSH_01", "PUSH_02", "PUSH_03"};
+    std::vector<std::string> kDescriptionLocKeys{"PUSH_01", "PUSH_02", "PUSH_03"};
     RoutineHandle _scheduling;
 };
 

@@ -59,6 +59,16 @@ TEST_F(CurlWebTest, FollowsRedirectsOnlyToWebAddresses) {
     EXPECT_TRUE(Get("/moved").IsTransportFailure());
 }
 
+TEST_F(CurlWebTest, SendsNothingToAServerWithASelfSignedCertificate) {
+    LoopbackServer untrusted(LoopbackServer::Security::SelfSigned);
+    untrusted.Answer("/page", {"arrived"});
+    Server.Answer("/moved", {.Status = 302, .Location = untrusted.Address() + "/page"});
+    for (const std::string& url : {untrusted.Address() + "/page", Server.Address() + "/moved"}) {
+        EXPECT_THAT(Exchange({.Url = url}), FieldsAre(testing::HasSubstr("certificate"), 0, "")) << url;
+    }
+    EXPECT_THAT(untrusted.Requests(), IsEmpty());
+}
+
 TEST_F(CurlWebTest, AReplyThatIsNotWholeIsATransportFailureWithoutABody) {
     Server.Answer("/cut", {.Body = "0123456789", .How = Delivery::CutOff});
     Server.Answer("/silent", {.How = Delivery::Never});
