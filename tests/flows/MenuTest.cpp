@@ -36,7 +36,7 @@ TEST_F(MenuTest, LinksSaySoWhenTheyHaveNoAddress) {
     Tap("UIMainMenuPanel/ShareBtn");
     Tap("UIMainMenuPanel/MoregameBtn");
     Game().Wait(0.5);
-    EXPECT_THAT(State().Texts, Contains("No address has been set for this yet.").Times(2));
+    EXPECT_THAT(State().Texts, Contains("This link hasn’t been set up yet.").Times(2));
     EXPECT_THAT(Game().TheDevice().OpenedUrls, IsEmpty());
 
     Set("links.share", "https://example.org/orvalin");
@@ -46,7 +46,7 @@ TEST_F(MenuTest, LinksSaySoWhenTheyHaveNoAddress) {
     Tap("UIMainMenuPanel/MoregameBtn");
     Game().Wait(0.5);
     EXPECT_THAT(Game().TheDevice().Clipboard, EndsWith("\nhttps://example.org/orvalin"));
-    EXPECT_THAT(State().Texts, Contains("Link copied. Paste it to a friend!"));
+    EXPECT_THAT(State().Texts, Contains("Link copied. Send it to a friend!"));
     EXPECT_THAT(Game().TheDevice().OpenedUrls, ElementsAre("https://example.org/more"));
 }
 

@@ -12,8 +12,8 @@ UIUserPrivacyGDPR& UIUserPrivacyGDPR::Build(SceneObject& parent) {
     AddEmblem(card, "icons/privacy", kTeal);
     AddMessage(card, "Message", "CONSENT_TEXT");
     // Alike, so that the look does not steer the answer.
-    panel.DisagreeBtn = AddAnswer(card, "DisagreeBtn", "LOCAL_CONSENT_NO", AnswerSide::Left, kBlue);
-    panel.AgreeBtn = AddAnswer(card, "AgreeBtn", "LOCAL_CONSENT_YES", AnswerSide::Right, kBlue);
+    panel.DisagreeBtn = AddAnswer(card, "DisagreeBtn", "CONSENT_DISAGREE", AnswerSide::Left, kBlue);
+    panel.AgreeBtn = AddAnswer(card, "AgreeBtn", "CONSENT_AGREE", AnswerSide::Right, kBlue);
     return panel;
 }
 

@@ -1,6 +1,7 @@
 #include "data/tables/DataManager.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "screens/ShowPopup.hpp"
+#include "screens/hud/CurrentGame.hpp"
 #include "screens/hud/HudSections.hpp"
 #include "screens/kit/Buttons.hpp"
 #include "screens/kit/Motion.hpp"
@@ -27,6 +28,22 @@ public:
 
 private:
     void LateUpdate(float /*delta*/) override { _group->BlocksPointer = _group->Alpha > 0.5f; }
+
+    Handle<CanvasGroup> _group;
+};
+
+/// Fades a group out once the game has ended, since no further turn comes to put it away.
+class ShownDuringPlay : public Component {
+public:
+    explicit ShownDuringPlay(CanvasGroup& group) : _group(group) {}
+
+private:
+    void LateUpdate(float delta) override {
+        using enum board::OVWorld::State;
+        constexpr float kFadeSeconds = 0.15f;
+        const bool hasEnded = CurrentWorld().TheState == GameOver || CurrentWorld().TheState == None;
+        _group->Alpha = std::clamp(_group->Alpha + (hasEnded ? -delta : delta) / kFadeSeconds, 0.0f, 1.0f);
+    }
 
     Handle<CanvasGroup> _group;
 };
@@ -152,8 +169,10 @@ Animator& AddCaption(SceneObject& tray, std::string key) {
 
 void BuildHudTray(UIGameMainPanel& hud, SceneObject& tray) {
     AddAimingControls(hud, tray);
-    AddVolleyControls(hud, tray);
-    hud.StageTextByModeAnims = {AddCaption(tray, "HUD_STAGE_GOAL"), AddCaption(tray, "HUD_ENDLESS_GOAL")};
+    SceneObject& volley = AddNode(tray, "Volley");
+    volley.Add<ShownDuringPlay>(volley.Add<CanvasGroup>());
+    AddVolleyControls(hud, volley);
+    hud.StageTextByModeAnims = {AddCaption(volley, "HUD_STAGE_GOAL"), AddCaption(volley, "HUD_ENDLESS_GOAL")};
     BuildManaGauge(hud, tray);
 }
 

@@ -13,16 +13,16 @@ using namespace kit;
 namespace {
 
 UIGameItemPurchaseItemAsset AddRow(SceneObject& card, int index) {
-    constexpr float kRowStep = 154;
+    constexpr float kRowStep = 180;
     const std::string id = GameItemID(index);
     SceneObject& row =
-        AddBox(card, "Item", Top(0, 182 + kRowStep * static_cast<float>(index), 604, 142), kBackground, Corner::Large)
+        AddBox(card, "Item", Top(0, 194 + kRowStep * static_cast<float>(index), 604, 168), kBackground, Corner::Large)
             .Object();
-    Image& icon = AddImage(row, "IconImage", {}, Left(66, 17, 78, 78));
+    Image& icon = AddImage(row, "IconImage", {}, Left(66, 19, 84, 84));
     icon.Picture = data::DataManager::Instance().ItemSprite(id);
-    Label& quantity = AddLabel(row, "QuantityText", {}, Left(66, -44, 104, 32), {25});
-    AddText(row, "Name", "ITEM_NAME_" + id, Left(268, 40, 280, 40), {29, kText, TextAlign::Left});
-    AddText(row, "Note", "ITEM_HELP_" + id, Left(268, -21, 280, 82), {21, kDim, TextAlign::Left, true});
+    Label& quantity = AddLabel(row, "QuantityText", {}, Left(66, -46, 104, 32), {25});
+    AddText(row, "Name", "ITEM_NAME_" + id, Left(268, 52, 280, 40), {29, kText, TextAlign::Left});
+    AddText(row, "Note", "ITEM_HELP_" + id, Left(268, -22, 280, 100), {21, kDim, TextAlign::Left, true});
     const LabelledButton buy = AddPriceButton(row, "BuyBtn", Right(98, 0, 160, 88), kGo, "pictures/coin");
     return {icon, quantity, buy.Control, buy.Text};
 }
@@ -31,7 +31,7 @@ UIGameItemPurchaseItemAsset AddRow(SceneObject& card, int index) {
 
 UIGameItemPurchasePanel& UIGameItemPurchasePanel::Build(SceneObject& parent) {
     const auto [panel, card] =
-        AddPopup<UIGameItemPurchasePanel>(parent, "UIGameItemPurchasePanel", {656, 742}, "ITEM_PURCHASE_TITLE");
+        AddPopup<UIGameItemPurchasePanel>(parent, "UIGameItemPurchasePanel", {656, 846}, "ITEM_PURCHASE_TITLE");
     panel.CloseBtn = AddCloseButton(card);
     for (int index = 0; index < kGameItemCount; ++index)
         panel.TheUIGameItemPurchaseItemAssets[index] = AddRow(card, index);

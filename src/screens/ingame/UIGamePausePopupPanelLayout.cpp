@@ -17,7 +17,7 @@ UIGamePausePopupPanel& UIGamePausePopupPanel::Build(SceneObject& parent) {
     SceneObject& tile = AddBox(card, "Stage", Top(-132, 178, 248, 124), kBackground, Corner::Large).Object();
     AddImage(tile, "Endless", "icons/infinity", Center(0, 0, 84, 84), kViolet);
     panel.StageStaticText = AddBox(tile, "StageStaticText", Fill(), kBackground, Corner::Large).Object();
-    AddText(*panel.StageStaticText, "Text", "PAUSE_STAGE", Bottom(0, 28, 220, 36), {22, kDim});
+    AddText(*panel.StageStaticText, "Text", "HUD_STAGE", Bottom(0, 28, 220, 36), {22, kDim});
     panel.StageText = AddLabel(tile, "StageText", {}, Center(0, 16, 200, 60), {50});
 
     const IconSwitch sound = AddIconSwitch(card, "SFXToggle", "sound", "PAUSE_SOUND", Top(132, 178, 248, 124));

@@ -5,6 +5,24 @@
 #include "screens/kit/Motion.hpp"
 
 namespace orvalin::screens::kit {
+namespace {
+
+/// Centres the gold counter's coin and amount in the pill while its plus sign is hidden.
+class BalanceWithoutPlus : public Component {
+public:
+    BalanceWithoutPlus(Button& plus, SceneObject& contents) : _plus(plus), _contents(contents) {}
+
+private:
+    void LateUpdate(float /*delta*/) override {
+        constexpr float kShift = 22;
+        _contents->SetAnchoredPosition({_plus->IsLive() ? 0 : kShift, 0});
+    }
+
+    Handle<Button> _plus;
+    Handle<SceneObject> _contents;
+};
+
+}  // namespace
 
 Slider& AddProgressBar(SceneObject& parent, std::string name, const Place& place, Color color) {
     SceneObject& track = AddBox(parent, std::move(name), place, kWell, Corner::Medium).Object();
@@ -17,12 +35,14 @@ GoldCounter AddGoldCounter(SceneObject& parent, std::string buttonName, const Pl
     SceneObject& root = AddNode(parent, "GoldBtnCanvas", place);
     Canvas& canvas = Canvas::AddTo(root, sort);
     SceneObject& pill = AddBox(root, "Pill", Fill(), kWell, Corner::Card).Object();
-    Image& coin = AddImage(pill, "GoldIconImage", "pictures/coin", Left(29, 0, 42, 42));
-    Label& amount = AddLabel(pill, "GoldText", "0", Fill(54, 0, 50, 0), {27});
+    SceneObject& contents = AddNode(pill, "Contents");
+    Image& coin = AddImage(contents, "GoldIconImage", "pictures/coin", Left(29, 0, 42, 42));
+    Label& amount = AddLabel(contents, "GoldText", "0", Fill(57, 0, 52, 0), {27});
 
     Button& button = AddBareButton(pill, std::move(buttonName), Fill());
     SceneObject& disc = AddImage(FaceOf(button), "Disc", "ui/circle", Right(27, 0, 36, 36), kGo).Object();
     AddImage(disc, "Plus", "icons/plus", Fill(6));
+    pill.Add<BalanceWithoutPlus>(button, contents);
     return {canvas, button, amount, coin, AddPopAnimator(pill, 1.12f)};
 }
 

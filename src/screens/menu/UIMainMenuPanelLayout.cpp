@@ -14,7 +14,7 @@ constexpr float kColumnWidth = 720;
 /// A picture on a tile, with its caption below.
 Button& AddOffer(SceneObject& row, std::string name, std::string_view picture, std::string captionKey) {
     Button& button = AddIconButton(row, std::move(name), picture, Center(0, 0, 86, 84));
-    AddText(button.Object(), "Caption", std::move(captionKey), Bottom(0, -21, 112, 34), {20, kDim});
+    AddText(button.Object(), "Caption", std::move(captionKey), Bottom(0, -21, 126, 34), {20, kDim});
     return button;
 }
 

@@ -27,7 +27,7 @@ UIGameInfinityResultPanel& UIGameInfinityResultPanel::Build(SceneObject& parent)
         AddScoreRow(card, "CurrentScoreText", "RESULT_SCORE", 292, 96, {52, kText, TextAlign::Right});
     panel.BestScoreText = AddScoreRow(card, "BestScoreText", "RESULT_BEST", 390, 72, {34, kGold, TextAlign::Right});
 
-    const LabelledButton video = AddVideoGoldButton(card, "ADGoldBtn", Bottom(0, 228, 220, 100));
+    const LabelledButton video = AddVideoGoldButton(card, "ADGoldBtn", Bottom(0, 226, kResultRowWidth, 100));
     panel.ADGoldBtn = video.Control;
     panel.AdFreeGoldRewardText = video.Text;
     panel.MainBtn = AddIconButton(card, "MainBtn", "icons/home", Bottom(-180, 100, 140, 110));

@@ -71,9 +71,9 @@ TEST_F(LabelTest, ShrinksAndWrapsToFitButPrefersItsFullSize) {
     ExpectText({{260, 590}, {460, 603}});
     EXPECT_EQ(label.PreferredSize(), (Vec2{800, 50}));
 
-    // Three lines of 15 are the largest that fit.
+    // Three lines of 15 are the largest that fit, and centred lines are then evened out to 14.
     label.Wraps = true;
-    ExpectText({{263, 590}, {457, 690}}, 4);
+    ExpectText({{268, 590}, {452, 690}}, 3);
     EXPECT_EQ(label.PreferredSize(), (Vec2{200, 200}));
 
     EXPECT_NEAR(SceneObject::Create("InWorld").Add<Label>("abcd", 40).PreferredSize().x, 0.8f, 1e-5f);

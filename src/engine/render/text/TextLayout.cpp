@@ -3,7 +3,8 @@
 namespace orvalin {
 namespace {
 
-constexpr int kShrinkSteps = 6;
+/// Of a search by halving.
+constexpr int kSearchSteps = 6;
 /// A box that was made for its text may come out this much too small by rounding.
 constexpr float kSlack = 0.01f;
 
@@ -11,6 +12,23 @@ constexpr float kSlack = 0.01f;
 std::size_t BytesOfFirst(int characters, std::string_view text) {
     const auto startsOneTooMany = [&](char byte) { return (byte & 0xC0) != 0x80 && characters-- == 0; };
     return static_cast<std::size_t>(std::find_if(text.begin(), text.end(), startsOneTooMany) - text.begin());
+}
+
+/// Narrows a wrapped text as far as it keeps its number of lines, so that no word is left alone on the last.
+void EvenOutLines(TextRequest& request, TextMetrics& metrics) {
+    TextRequest trial = request;
+    float low = metrics.Size.x / 2;
+    float high = metrics.Size.x;
+    for (int step = 0; step < kSearchSteps; ++step) {
+        trial.WrapWidth = (low + high) / 2;
+        TextMetrics narrower = TextRasterizer::Instance().Measure(trial);
+        const bool isAsTall = narrower.Size.y <= metrics.Size.y;
+        (isAsTall ? high : low) = trial.WrapWidth;
+        if (isAsTall) {
+            metrics = std::move(narrower);
+            request.WrapWidth = trial.WrapWidth;
+        }
+    }
 }
 
 }  // namespace
@@ -51,6 +69,8 @@ void TextLayout::SetWords() {
     _fullSize = _metrics.Size;
     _fit = FitOf(_metrics);
     if (_fit < 1 && request.WrapWidth > 0) ShrinkWrapped(request);
+    const bool hasWrapped = request.WrapWidth > 0 && _metrics.LastBaseline > _metrics.FirstBaseline;
+    if (hasWrapped && _style.Align == TextAlign::Center) EvenOutLines(request, _metrics);
     _runs.push_back({std::move(request), 0, _metrics.FirstBaseline});
 }
 
@@ -59,7 +79,7 @@ void TextLayout::ShrinkWrapped(TextRequest& request) {
     TextRequest trial = request;
     float low = _fit;
     float high = 1;
-    for (int step = 0; step < kShrinkSteps; ++step) {
+    for (int step = 0; step < kSearchSteps; ++step) {
         const float scale = (low + high) / 2;
         trial.WrapWidth = _style.Box.x / scale;
         TextMetrics metrics = TextRasterizer::Instance().Measure(trial);

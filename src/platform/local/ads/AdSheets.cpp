@@ -6,6 +6,7 @@
 #include "platform/local/Sheet.hpp"
 #include "screens/kit/Motion.hpp"
 #include "screens/kit/PopupFrame.hpp"
+#include "screens/kit/Prompt.hpp"
 #include "services/ads/AdsManager.hpp"
 
 namespace orvalin::platform {
@@ -83,12 +84,13 @@ void OpenRewardedSheet(std::function<void()> onWatched, std::function<void()> on
 
 void OpenConsentSheet(std::function<void(std::optional<bool>)> onClosed) {
     Sheet& sheet = Sheet::Create("LocalConsent", [onClosed] { onClosed(std::nullopt); });
-    SceneObject& card = AddCard(sheet.Object(), {600, 580}, "LOCAL_CONSENT_TITLE");
-    AddImage(card, "Icon", "icons/privacy", Top(0, 164, 96, 96), kVideo);
-    AddText(card, "Question", "LOCAL_CONSENT_TEXT", Top(0, 326, 520, 190), kBodyStyle);
-    sheet.CloseOn(AddTextButton(card, "DisagreeBtn", "LOCAL_CONSENT_NO", Bottom(-136, 84, 252, 92), kRaised),
+    SceneObject& card = AddCard(sheet.Object(), PromptSize(4), "SETTING_PRIVACY");
+    AddEmblem(card, "icons/privacy", kTeal);
+    AddMessage(card, "Question", "LOCAL_CONSENT_TEXT");
+    // Alike, so that the look does not steer the answer.
+    sheet.CloseOn(AddAnswer(card, "DisagreeBtn", "CONSENT_DISAGREE", AnswerSide::Left, kBlue),
                   [onClosed] { onClosed(false); });
-    sheet.CloseOn(AddTextButton(card, "AgreeBtn", "LOCAL_CONSENT_YES", Bottom(136, 84, 252, 92)),
+    sheet.CloseOn(AddAnswer(card, "AgreeBtn", "CONSENT_AGREE", AnswerSide::Right, kBlue),
                   [onClosed] { onClosed(true); });
     sheet.Show();
 }

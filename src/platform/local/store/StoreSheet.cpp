@@ -19,7 +19,7 @@ ProductLook LookOf(const std::string& productID) {
     using data::ShopType;
     const data::DataManager& tables = data::DataManager::Instance();
     const data::MarketData& row = tables.RawMarketDataCollection.At(productID);
-    if (row.RewardType == ShopType::NOAD) return {"pictures/no_ads", "LOCAL_STORE_NO_ADS"};
+    if (row.RewardType == ShopType::NOAD) return {"pictures/no_ads", "MENU_NO_ADS"};
     if (row.RewardType == ShopType::Sub) {
         return {"pictures/crown", "LOCAL_STORE_VIP", StoreCatalogue::PeriodOf(productID) / kTicksPerDay};
     }
@@ -27,7 +27,7 @@ ProductLook LookOf(const std::string& productID) {
     const int* packedGold = contents.Find("gold");
     const int gold = packedGold ? *packedGold : row.RewardQuantity;
     if (contents.size() > 1) return {"pictures/pack_2", "LOCAL_STORE_PACK", gold};
-    return {"pictures/coins_2", "LOCAL_STORE_GOLD", gold};
+    return {"pictures/coins_2", "COMMON_41", gold};
 }
 
 }  // namespace
