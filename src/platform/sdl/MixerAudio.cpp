@@ -1,6 +1,7 @@
 #include "platform/sdl/MixerAudio.hpp"
 
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include "engine/core/Log.hpp"
 #include "platform/PlatformError.hpp"
@@ -28,6 +29,10 @@ int MixerVolume(float volume) {
 void SetChannelPaused(int channel, bool isPaused) {
     isPaused ? Mix_Pause(channel) : Mix_Resume(channel);
 }
+
+/// Without a sound card ALSA would print eight lines of its own, where our one says it all.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*code*/, const char* /*format*/,
+                     ...) {}
 
 }  // namespace
 
@@ -58,6 +63,7 @@ private:
 };
 
 MixerAudio::MixerAudio() {
+    snd_lib_error_set_handler(IgnoreAlsaError);
     try {
         _mixer = std::make_unique<Mixer>();
         SetStreamCount(kDefaultStreamCount);
