@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Enough of what each packer writes to tell a whole installation from a broken one.
-constexpr const char* kEssentialResources[] = {"Art/atlas.png",       "Art/atlas.txt",  "Tables/Blocks",
+constexpr const char* kEssentialResources[] = {"Art/atlas0.png",      "Art/atlas.txt",  "Tables/Blocks",
                                                "Tables/Localization", "Tables/StagesA", "MapData/stage0001",
                                                "Sounds/music.wav"};
 

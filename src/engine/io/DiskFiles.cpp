@@ -34,6 +34,7 @@ public:
     bool Close() { return ::close(std::exchange(_number, -1)) == 0; }
 
     bool ReadAll(Bytes& content) const {
+        if (struct stat status{}; ::fstat(_number, &status) == 0) content.reserve(status.st_size);
         std::array<std::uint8_t, 1 << 16> block;
         while (const ssize_t count = ::read(_number, block.data(), block.size())) {
             if (count < 0 && errno != EINTR) return false;

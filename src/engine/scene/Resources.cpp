@@ -13,6 +13,10 @@ namespace {
 
 constexpr int kMaxAtlasSide = 8192;
 
+std::string AtlasStripName(std::size_t index) {
+    return fmt::format("Art/atlas{}.png", index);
+}
+
 template <class Map>
 const typename Map::mapped_type* Lookup(const Map& map, std::string_view name) {
     const auto found = map.find(name);
@@ -75,11 +79,21 @@ void Resources::LoadSpriteIndex() {
 }
 
 Texture& Resources::Atlas() {
-    if (!_atlas) {
-        const std::optional<Bitmap> pixels = Graphics::Instance().Decode(Require("Art/atlas.png"), kMaxAtlasSide);
-        if (!pixels) throw FileError("The packaged resource 'Art/atlas.png' is damaged");
-        _atlas = Graphics::Instance().CreateTexture(*pixels);
+    if (_atlas) return *_atlas;
+
+    // It comes in strips of one size, so that its many megabytes are never in memory a second time.
+    std::vector<Bytes> strips{Require(AtlasStripName(0))};
+    while (std::optional<Bytes> strip = LoadBytes(AtlasStripName(strips.size()))) strips.push_back(std::move(*strip));
+
+    Graphics& graphics = Graphics::Instance();
+    std::unique_ptr<Texture> atlas;
+    for (int i = 0; i < std::ssize(strips); ++i) {
+        const std::optional<Bitmap> pixels = graphics.Decode(strips[i], kMaxAtlasSide);
+        if (!pixels) throw FileError(fmt::format("The packaged resource '{}' is damaged", AtlasStripName(i)));
+        if (!atlas) atlas = graphics.CreateTarget(pixels->Width, pixels->Height * static_cast<int>(strips.size()));
+        atlas->Update(0, i * pixels->Height, *pixels);
     }
+    _atlas = std::move(atlas);
     return *_atlas;
 }
 

@@ -9,35 +9,6 @@
 namespace orvalin::platform {
 namespace {
 
-class SdlTexture final : public Texture {
-public:
-    SdlTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height)
-        : _texture(SDL_CreateTexture(renderer, sdl::kPixelFormat, access, std::max(width, 1), std::max(height, 1))),
-          _size(width, height) {
-        if (!_texture) sdl::Fail("Could not create a texture");
-        SDL_SetTextureScaleMode(_texture.get(), SDL_ScaleModeLinear);
-    }
-
-    /// Every texture that reaches this back end was made by it.
-    static SDL_Texture* Of(Texture* texture) {
-        return texture ? static_cast<SdlTexture*>(texture)->_texture.get() : nullptr;
-    }
-
-    Vec2 Size() const override { return _size; }
-
-    void Update(int x, int y, const Bitmap& pixels) override {
-        if (pixels.Pixels.empty()) return;
-        const SDL_Rect area{x, y, pixels.Width, pixels.Height};
-        if (SDL_UpdateTexture(_texture.get(), &area, pixels.Pixels.data(), pixels.Width * sdl::kBytesPerPixel) != 0) {
-            sdl::Fail("Could not fill a texture");
-        }
-    }
-
-private:
-    Owner<SDL_Texture, SDL_DestroyTexture> _texture;
-    Vec2 _size;
-};
-
 SDL_Rect Convert(const Rect& area) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
     const int left = round(area.Min.x);
@@ -53,18 +24,53 @@ void SetDrawColor(SDL_Renderer* renderer, Color color) {
 
 }  // namespace
 
+/// SDL makes it at its first use, so that a game that draws nothing never starts a renderer.
+class SdlGraphics::SdlTexture final : public Texture {
+public:
+    SdlTexture(SdlGraphics& graphics, SDL_TextureAccess access, int width, int height)
+        : _graphics(graphics), _access(access), _size(width, height) {}
+
+    /// Every texture that reaches this back end was made by it.
+    static SDL_Texture* Of(Texture* texture) { return texture ? static_cast<SdlTexture*>(texture)->Get() : nullptr; }
+
+    Vec2 Size() const override { return _size; }
+
+    void Update(int x, int y, const Bitmap& pixels) override {
+        if (pixels.Pixels.empty()) return;
+        const SDL_Rect area{x, y, pixels.Width, pixels.Height};
+        if (SDL_UpdateTexture(Get(), &area, pixels.Pixels.data(), pixels.Width * sdl::kBytesPerPixel) != 0) {
+            sdl::Fail("Could not fill a texture");
+        }
+    }
+
+private:
+    SDL_Texture* Get() {
+        if (_texture) return _texture.get();
+        _texture.reset(SDL_CreateTexture(_graphics.Renderer(), sdl::kPixelFormat, _access, std::max(_size.x, 1),
+                                         std::max(_size.y, 1)));
+        if (!_texture) sdl::Fail("Could not create a texture");
+        SDL_SetTextureScaleMode(_texture.get(), SDL_ScaleModeLinear);
+        return _texture.get();
+    }
+
+    SdlGraphics& _graphics;
+    SDL_TextureAccess _access;
+    glm::ivec2 _size;
+    Owner<SDL_Texture, SDL_DestroyTexture> _texture;
+};
+
 std::optional<Bitmap> SdlGraphics::Decode(ByteView file, int maxSide) {
     return DecodePicture(file, maxSide);
 }
 
 std::unique_ptr<Texture> SdlGraphics::CreateTexture(const Bitmap& pixels) {
-    auto texture = std::make_unique<SdlTexture>(Renderer(), SDL_TEXTUREACCESS_STATIC, pixels.Width, pixels.Height);
+    auto texture = std::make_unique<SdlTexture>(*this, SDL_TEXTUREACCESS_STATIC, pixels.Width, pixels.Height);
     texture->Update(0, 0, pixels);
     return texture;
 }
 
 std::unique_ptr<Texture> SdlGraphics::CreateTarget(int width, int height) {
-    return std::make_unique<SdlTexture>(Renderer(), SDL_TEXTUREACCESS_TARGET, width, height);
+    return std::make_unique<SdlTexture>(*this, SDL_TEXTUREACCESS_TARGET, width, height);
 }
 
 void SdlGraphics::Begin(Color background, Texture* target) {

@@ -26,6 +26,8 @@ protected:
     virtual Rect ScreenArea() = 0;
 
 private:
+    class SdlTexture;
+
     bool _hasFailedToDraw = false;
 };
 

@@ -21,6 +21,8 @@ struct Atlas {
     static constexpr int kWidth = 2048;
     /// The tallest texture that every graphics card we care for accepts.
     static constexpr int kMaxHeight = 8192;
+    /// It is stored in strips of this height, which the game uploads one by one.
+    static constexpr int kStripHeight = 128;
     /// Atlas pixels to a reference pixel.
     static constexpr int kScale = 2;
 

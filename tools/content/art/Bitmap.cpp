@@ -76,6 +76,12 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
+Bitmap Bitmap::Rows(int top, int count) const {
+    Bitmap rows(_width, count);
+    std::copy_n(&At(0, top), _width * std::min(count, _height - top), rows._pixels.begin());
+    return rows;
+}
+
 void Bitmap::PasteExtruded(const Bitmap& source, int left, int top, int margin) {
     for (int y = -margin; y < source._height + margin; ++y) {
         for (int x = -margin; x < source._width + margin; ++x) {

@@ -28,6 +28,9 @@ public:
     /// At half the width and height, rounded up; each pixel is the mean of the area that it covers.
     Bitmap Halved() const;
 
+    /// Those below the last are transparent.
+    Bitmap Rows(int top, int count) const;
+
     /// Copies `source` to (left, top) and repeats its outermost pixels `margin` times all round it.
     void PasteExtruded(const Bitmap& source, int left, int top, int margin);
 

@@ -70,7 +70,8 @@ std::shared_ptr<const TextImage> TextPages::Get(const TextRequest& request, floa
 
 void TextPages::TurnPage(DrawContext& context) {
     if (_pages.size() < kMaxPages) {
-        _pages.push_back({Graphics::Instance().CreateTexture(Transparent(kPageWidth, kPageHeight))});
+        // It needs no clearing, since every picture brings its own margin.
+        _pages.push_back({Graphics::Instance().CreateTarget(kPageWidth, kPageHeight)});
         _current = _pages.size() - 1;
         return;
     }
