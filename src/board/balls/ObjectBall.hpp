@@ -95,7 +95,7 @@ private:
     /// little at random.
     bool MayBeLooping() const;
 
-    std::span<const CastHit> Cast();
+    std::span<const CastHit> Cast(std::size_t maxHitCount);
     bool IsBehind(const CastHit& hit, bool needStuckCalc) const;
     bool IsCorner(const CastHit& hit) const;
     void HeadFor(const CastHit& hit);

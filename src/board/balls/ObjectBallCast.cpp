@@ -17,6 +17,7 @@ constexpr float kTouching = 1e-5f;
 constexpr float kGrazing = 1e-4f;
 /// In degrees: enough to shake a ball out of a loop.
 constexpr float kLoopJitter = 3;
+constexpr std::size_t kLikelyHitCount = 2;
 
 bool IsSolid(const Collider& collider) {
     const auto* brick = collider.Object().Get<ObjectBrick>();
@@ -28,9 +29,11 @@ bool IsSolid(const Collider& collider) {
 void ObjectBall::CastBricks(bool needStuckCalc) {
     if (Direction == Vec2(0, 0)) Direction = kUp;
 
-    const std::span<const CastHit> hits = Cast();
-    const auto ahead =
-        std::find_if(hits.begin(), hits.end(), [&](const CastHit& hit) { return !IsBehind(hit, needStuckCalc); });
+    const auto isAhead = [&](const CastHit& hit) { return !IsBehind(hit, needStuckCalc); };
+    // Each further hit costs another exact test, and the contact is nearly always among the first.
+    std::span<const CastHit> hits = Cast(kLikelyHitCount);
+    if (std::none_of(hits.begin(), hits.end(), isAhead)) hits = Cast(kCastHitCount);
+    const auto ahead = std::find_if(hits.begin(), hits.end(), isAhead);
     if (ahead == hits.end()) {
         Log::Error("A ball at ({}, {}) found no contact\n'-1 == foundHitIndex'", _position.x, _position.y);
         return hits.empty() ? actEnterGatherState() : HeadFor(hits.front());
@@ -41,10 +44,9 @@ void ObjectBall::CastBricks(bool needStuckCalc) {
     CastBricks(true);
 }
 
-std::span<const CastHit> ObjectBall::Cast() {
-    const std::size_t count =
-        CircleCast(_position, Radius, Direction, kCastDistance, Constant::CastBrickLayerMask, _castHitCache);
-    return {_castHitCache.data(), count};
+std::span<const CastHit> ObjectBall::Cast(std::size_t maxHitCount) {
+    const std::span<CastHit> hits = std::span(_castHitCache).first(maxHitCount);
+    return hits.first(CircleCast(_position, Radius, Direction, kCastDistance, Constant::CastBrickLayerMask, hits));
 }
 
 bool ObjectBall::IsBehind(const CastHit& hit, bool needStuckCalc) const {

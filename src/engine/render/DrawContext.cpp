@@ -11,6 +11,8 @@ namespace {
 constexpr float kGreyedBrightness = 0.6f;
 /// With more atlas pixels than this to an output pixel, linear filtering skips some.
 constexpr float kMaxReduction = 2.2f;
+/// A quad is trimmed when it is this many times as wide or as tall as the output.
+constexpr float kMaxExcess = 1.5f;
 
 Color Grey(Color color, float amount) {
     const float grey = (0.299f * color.r + 0.587f * color.g + 0.114f * color.b) * kGreyedBrightness;
@@ -19,6 +21,26 @@ Color Grey(Color color, float amount) {
 
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+}
+
+bool IsUprightQuad(std::span<const Vertex> c) {
+    return c.size() == 4 && c[0].Position.y == c[1].Position.y && c[1].Position.x == c[2].Position.x &&
+           c[2].Position.y == c[3].Position.y && c[3].Position.x == c[0].Position.x;
+}
+
+/// Draws the corners of an upright quad in to the area, and keeps its picture where it was.
+void TrimQuad(std::span<Vertex, 4> corners, const Rect& area) {
+    const Vertex origin = corners[0];
+    const Vec2 size = corners[2].Position - origin.Position;
+    const Vec2 uvAcross = corners[1].Uv - origin.Uv;
+    const Vec2 uvDown = corners[3].Uv - origin.Uv;
+    for (Vertex& corner : corners) {
+        for (const int axis : {0, 1}) {
+            corner.Position[axis] = std::clamp(corner.Position[axis], area.Min[axis], area.Max[axis]);
+        }
+        const Vec2 share = (corner.Position - origin.Position) / size;
+        corner.Uv = origin.Uv + uvAcross * share.x + uvDown * share.y;
+    }
 }
 
 }  // namespace
@@ -89,6 +111,11 @@ void DrawContext::AddPolygon(Texture& source, std::span<const Vertex> corners) {
     _piece.Bounds = _piece.Vertices.empty() ? bounds : Union(_piece.Bounds, bounds);
     const int first = static_cast<int>(_piece.Vertices.size());
     _piece.Vertices.insert(_piece.Vertices.end(), corners.begin(), corners.end());
+    // A software renderer would paint all of a backdrop, however little of it shows.
+    const Vec2 excess = bounds.Size() / _visibleArea.Size();
+    if (!_piece.Clip && std::max(excess.x, excess.y) > kMaxExcess && IsUprightQuad(corners)) {
+        TrimQuad(std::span(_piece.Vertices).last<4>(), _visibleArea);
+    }
     for (int i = 2; i < static_cast<int>(corners.size()); ++i) {
         for (const int corner : {0, i - 1, i}) _piece.Indices.push_back(first + corner);
     }

@@ -39,11 +39,14 @@ std::span<const DrawList::Entry> DrawList::Touchable() {
 std::span<const DrawList::Entry> DrawList::Collect() {
     _entries.clear();
     Visit(Scenes::Instance().Root(), {}, _canvasOwner == nullptr);
-    // The tree order makes it stable, without the buffer that `stable_sort` would allocate.
-    std::sort(_entries.begin(), _entries.end(), [](const Entry& a, const Entry& b) {
-        return a.Around.Sort != b.Around.Sort ? a.Around.Sort < b.Around.Sort : a.TreeOrder < b.TreeOrder;
-    });
-    return _entries;
+
+    // Entries are too large to shuffle about, so their places are sorted, and each is then copied once.
+    _order.clear();
+    for (const Entry& entry : _entries) _order.emplace_back(entry.Around.Sort, _order.size());
+    std::sort(_order.begin(), _order.end());
+    _sorted.clear();
+    for (const auto& [sort, index] : _order) _sorted.push_back(_entries[index]);
+    return _sorted;
 }
 
 void DrawList::Visit(const SceneObject& object, Surroundings around, bool allowsCanvases) {
@@ -82,7 +85,7 @@ void DrawList::AddDrawables(const SceneObject& object, const Surroundings& aroun
         auto& drawable = static_cast<Drawable&>(*component);
         const bool isWanted = _isForPointer ? drawable.TakesPointer && around.HasRaycaster : drawable.Tint.a > 0;
         if (!isWanted) continue;
-        _entries.push_back({&drawable, around, static_cast<int>(_entries.size())});
+        _entries.push_back({&drawable, around});
         if (drawable.Sort) _entries.back().Around.Sort = *drawable.Sort;
     }
 }

@@ -30,7 +30,6 @@ public:
     struct Entry {
         Drawable* Item;
         Surroundings Around;
-        int TreeOrder;
     };
 
     /// What can be seen. Given `canvasOwner`, canvases that are not at or below it are left out.
@@ -48,7 +47,10 @@ private:
     void AddDrawables(const SceneObject& object, const Surroundings& around);
     Role RoleOf(const Component& component);
 
+    /// In the order of the tree.
     std::vector<Entry> _entries;
+    std::vector<std::pair<Sorting, std::size_t>> _order;
+    std::vector<Entry> _sorted;
     /// Each class is examined once, which spares the walk a row of casts for every component.
     std::unordered_map<const std::type_info*, Role> _roles;
     const SceneObject* _canvasOwner = nullptr;

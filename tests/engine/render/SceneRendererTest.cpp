@@ -38,6 +38,16 @@ TEST_F(SceneRendererTest, SkipsWhatCannotBeSeen) {
     EXPECT_THAT(Reds(), ElementsAre(1));
 }
 
+TEST_F(SceneRendererTest, TrimsAHugeBackdropToTheScreenWithoutMovingItsPicture) {
+    AddBox(AddCanvas(), 1, {4 * 720, 100});
+    Draw();
+    ExpectBounds({{0, 590}, {720, 690}});
+    const Rect& region = SpriteNamed("white")->Region;
+    const Vec2 corner = Drawn.at(0).Corners[0].Uv * Resources::Instance().Atlas().Size();
+    EXPECT_NEAR(corner.x, region.Min.x + region.Size().x * 3 / 8, 0.01f);
+    EXPECT_NEAR(corner.y, region.Min.y, 0.01f);
+}
+
 TEST_F(SceneRendererTest, NestedGroupsMultiplyAndNestedClipsIntersect) {
     SceneObject& outer = AddCanvas().AddChild("Outer").SetSize({200, 200});
     SceneObject& inner = outer.AddChild("Inner").SetSize({200, 200}).SetAnchoredPosition({150, 50});
