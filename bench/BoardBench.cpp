@@ -1,55 +1,42 @@
+// The board alone, without screens or drawing.
+
 #include <benchmark/benchmark.h>
 
-#include "board/BoardMotion.hpp"
+#include "Cage.hpp"
+#include "Timings.hpp"
 #include "harness/HeadlessBoard.hpp"
 
-namespace orvalin {
+namespace orvalin::bench {
 namespace {
 
 using harness::HeadlessBoard;
 
-/// A lattice of every shape, too strong to break, over a closed floor. A warp lets the balls in, and none gets out.
-data::StageMapData CageMap() {
-    constexpr int kFloorRow = 3;
-    constexpr int kUnbreakable = 1000000000;
-
-    data::StageMapData map{.TheBlockDatas = {Constant::GameGridXCount, Constant::GameGridScreenYCount}};
-    const auto place = [&map](std::string id, int x, int y) {
-        map.TheBlockDatas(x, y) = {
-            .DataID = std::move(id), .HorzIndex = x, .VertIndex = y, .HealthPoint = kUnbreakable};
-    };
-    for (int x = 0; x < Constant::GameGridXCount; ++x) {
-        place("BLK001", x, kFloorRow);
-        for (int y = kFloorRow + 3; y < Constant::GameGridScreenYCount; y += 2) {
-            if (x % 2 == 0) place("BLK00" + std::to_string(1 + (x + y) % 7), x, y);
-        }
-    }
-    place("BLK034", 5, 1);
-    place("BLK035", 5, kFloorRow + 2);
-    return map;
-}
-
-/// The logic of one frame with so many balls in play. Ten times the balls may cost twelve times as much at most.
-void FrameWithBalls(benchmark::State& state) {
-    const auto ballCount = static_cast<int>(state.range(0));
+/// The median cost of a frame's logic with so many balls in play.
+double FrameWithBalls(int ballCount) {
+    constexpr int kFrames = 2000;
     HeadlessBoard board({.HasEffects = true});
-    board.StartMap(CageMap(), {.BallCount = ballCount});
+    board.StartMap(LatticeCage(), {.BallCount = ballCount});
     board.Shoot(0);
 
-    // Each ball takes a slightly different line, so that they spread over the cage.
-    board::BTBallShootingParam& volley = board.World().TheBTBallShootingParam;
     const auto frame = [&] {
-        volley.ShootingDir = Rotate(board::kUp, static_cast<float>(volley.BallShootingCount % 101 - 50) / 10);
-        volley.ShootingRealElapsed = 0;
+        SpreadVolley(board.World());
         board.Frames(1);
     };
-    while (volley.BallShootingCount < ballCount && board.World().IsVolleyUnderWay()) frame();
-    for (int i = 0; i < 5 * Time::kFrameRate; ++i) frame();
-
-    for ([[maybe_unused]] auto _ : state) frame();
-    if (std::ssize(board.World().AllBalls) != ballCount) state.SkipWithError("balls got out of the cage");
+    while (std::ssize(board.World().AllBalls) < ballCount && board.World().IsVolleyUnderWay()) frame();
+    Timings logic;
+    for (int i = 0; i < kFrames; ++i) logic.Add(TimeOf(frame));
+    if (std::ssize(board.World().AllBalls) != ballCount) throw std::runtime_error("balls got out of the cage");
+    return logic.Median();
 }
-BENCHMARK(FrameWithBalls)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void ManyBalls(benchmark::State& state) {
+    for ([[maybe_unused]] auto _ : state) {
+        const double few = FrameWithBalls(100);
+        const double many = FrameWithBalls(1000);
+        state.counters = {{"100_us", few}, {"1000_us", many}, {"ratio", many / few}};
+    }
+}
+BENCHMARK(ManyBalls)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// A packaged stage from its start to its end, as the bot plays it.
 void WholeGame(benchmark::State& state) {
@@ -66,4 +53,4 @@ void WholeGame(benchmark::State& state) {
 BENCHMARK(WholeGame)->Arg(40)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace orvalin
+}  // namespace orvalin::bench

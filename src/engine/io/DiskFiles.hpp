@@ -5,7 +5,7 @@
 namespace orvalin {
 
 /// The real file system.
-class DiskFiles final : public Files {
+class DiskFiles : public Files {
 public:
     std::optional<Bytes> Read(const std::string& path) override;
     void Write(const std::string& path, ByteView content) override;

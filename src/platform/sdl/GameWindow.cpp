@@ -1,5 +1,7 @@
 #include "platform/sdl/GameWindow.hpp"
 
+#include <utility>
+
 #include "engine/core/Log.hpp"
 #include "platform/PlatformError.hpp"
 #include "platform/desktop/Variable.hpp"
@@ -49,6 +51,7 @@ struct GameWindow::Video {
     sdl::Subsystem Subsystem{SDL_INIT_VIDEO, kNoDisplay};
     sdl::Window Window;
     sdl::Renderer Renderer;
+    bool HasPresented = false;
 };
 
 GameWindow::GameWindow(const WindowPlan& plan) : _screenSize(plan.ScreenSize) {
@@ -68,10 +71,6 @@ GameWindow::GameWindow(const WindowPlan& plan) : _screenSize(plan.ScreenSize) {
     const glm::ivec2 smallest = Letterbox(_screenSize, kSmallestRoom).Size();
     SDL_SetWindowMinimumSize(_video->Window.get(), std::min(smallest.x, size.x), std::min(smallest.y, size.y));
     SDL_ShowWindow(_video->Window.get());
-
-    SDL_RendererInfo renderer{};
-    SDL_GetRendererInfo(_video->Renderer.get(), &renderer);
-    Log::Info("Drawing with {} on {}", renderer.name, SDL_GetCurrentVideoDriver());
 }
 
 GameWindow::~GameWindow() = default;
@@ -84,6 +83,11 @@ void GameWindow::SetIcon(ByteView pictureFile) {
 
 void GameWindow::Present() {
     SDL_RenderPresent(_video->Renderer.get());
+    if (std::exchange(_video->HasPresented, true)) return;
+
+    SDL_RendererInfo renderer{};
+    SDL_GetRendererInfo(_video->Renderer.get(), &renderer);
+    Log::Info("The first frame shows, drawn with {} on {}", renderer.name, SDL_GetCurrentVideoDriver());
 }
 
 Vec2 GameWindow::Size() const {

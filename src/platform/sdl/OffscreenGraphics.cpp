@@ -13,6 +13,13 @@ struct OffscreenGraphics::Video {
 OffscreenGraphics::OffscreenGraphics(Vec2 size) : _size(size) {}
 OffscreenGraphics::~OffscreenGraphics() = default;
 
+void OffscreenGraphics::Finish() {
+    // SDL has no call for it, but reading a pixel has to wait.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(Renderer(), &corner, sdl::kPixelFormat, &pixel, sizeof pixel);
+}
+
 SDL_Renderer* OffscreenGraphics::Renderer() {
     if (_video) return _video->Renderer.get();
 
@@ -22,6 +29,8 @@ SDL_Renderer* OffscreenGraphics::Renderer() {
     // OpenGL comes first because SDL's own software renderer doesn't filter triangles; Mesa's software driver gives
     // the same picture on every machine.
     SDL_setenv("LIBGL_ALWAYS_SOFTWARE", "1", SDL_FALSE);
+    // If SDL's own renderer is asked for after all, it must not load Mesa just to show its picture to nobody.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     auto video = std::make_unique<Video>();
     video->Window.reset(

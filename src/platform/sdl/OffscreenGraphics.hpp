@@ -4,11 +4,14 @@
 
 namespace orvalin::platform {
 
-/// Real drawing without a window or a display. SDL's video starts only when a texture is made or something is drawn.
+/// Real drawing without a window or a display. SDL's video starts only when something is uploaded or drawn.
 class OffscreenGraphics final : public SdlGraphics {
 public:
     explicit OffscreenGraphics(Vec2 size);
     ~OffscreenGraphics() override;
+
+    /// Waits until all that has been asked for is drawn.
+    void Finish();
 
 private:
     struct Video;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "board/world/OVWorld.hpp"
+
+/// Boards that keep a volley in play for ever: a warp lets the balls in, and none gets out.
+namespace orvalin::bench {
+
+/// A lattice of every shape over a closed floor.
+data::StageMapData LatticeCage();
+
+/// 132 bricks, one in every cell that may hold one. The balls fly through the items among them, a laser included.
+data::StageMapData FullCage();
+
+/// Call it before each frame. It gives every ball a line of its own, and keeps the volley from speeding up.
+void SpreadVolley(board::OVWorld& world);
+
+}  // namespace orvalin::bench

@@ -1,0 +1,79 @@
+#include "TimedGame.hpp"
+
+#include <stdexcept>
+
+#include "Timings.hpp"
+#include "app/Game.hpp"
+#include "data/save/UserData.hpp"
+#include "data/tables/DataManager.hpp"
+#include "drive/Observe.hpp"
+#include "engine/render/SceneRenderer.hpp"
+#include "shell/SceneStateManager.hpp"
+
+namespace orvalin::bench {
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / Time::kFrameRate;
+constexpr double kPatienceSeconds = 300;
+
+void BecomeReturningPlayer(int clearedStages) {
+    data::UserData& user = data::UserData::Instance();
+    const Ticks today = Clock::Instance().Today();
+    user.SetLogValue(Constant::InventoryItemLogID_SendFirstUserStage0, 1);
+    user.SetLogValue(Constant::InventoryItemLogID_SubscriptionOpenTimeStamp, today);
+    user.Service().SetDailyRewardDayResetTimeStamp(today);
+    user.Personal().SetLastPlayedStageIndex(clearedStages);
+    for (int stage = 0; stage < clearedStages; ++stage) {
+        user.AddStageInfo(data::DataManager::Instance().RawStageDataCollection.DataArray.at(stage));
+    }
+}
+
+}  // namespace
+
+TimedGame::TimedGame(int clearedStages, std::string locale)
+    : _launch({.DataFolder = _folder.Path(),
+               .Assignments = {"ads.interstitial=false"},
+               .Seed = 1,
+               .Locale = std::move(locale)}),
+      _screen(_launch.TheDevice.ScreenSize) {
+    _virtual.TheDevice.Facts = _launch.TheDevice;
+    const Backends backends{_virtual.TheClock, _disk, _virtual.TheWeb, _virtual.TheAudio, _virtual.TheDevice,
+                            _screen,           _text};
+    _runtime.emplace(backends, _launch.TheEnvironment, _launch.TheSettings);
+    app::StartGame();
+    BecomeReturningPlayer(clearedStages);
+}
+
+TimedGame::FrameCost TimedGame::Frame() {
+    _virtual.TheClock.Advance(kFrameSeconds);
+    return {TimeOf([this] { _runtime->Frame(kFrameSeconds); }), TimeOf([] { SceneRenderer::Instance().Draw(); })};
+}
+
+double TimedGame::RunFor(double seconds) {
+    const double end = Time::RealNow() + seconds;
+    return RunUntil([end] { return Time::RealNow() >= end; });
+}
+
+double TimedGame::RunUntil(const std::function<bool()>& condition) {
+    const double deadline = Time::RealNow() + kPatienceSeconds;
+    double worst = 0;
+    do {
+        if (Time::RealNow() > deadline) throw std::runtime_error("the game did not get to where it is measured");
+        worst = std::max(worst, Frame().Total());
+    } while (!condition());
+    return worst;
+}
+
+double TimedGame::RunUntilReady() {
+    return RunUntil(drive::observe::IsReady);
+}
+
+double TimedGame::EnterStage(int stage) {
+    shell::SceneChangeStateMessage message(shell::SceneState::Game);
+    message.IntValue = stage - 1;
+    const double start = TimeOf([&] { shell::SceneStateManager::Instance().SendMessage(message); });
+    const double firstFrame = start + Frame().Total();
+    return std::max(firstFrame, RunUntil([] { return drive::observe::AimOrigin().has_value(); }));
+}
+
+}  // namespace orvalin::bench
