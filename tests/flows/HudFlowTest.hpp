@@ -27,7 +27,6 @@ protected:
     /// Plays a turn that hits nothing: fires, and recalls the balls at once.
     void WasteTurn();
     void LoseGame();
-    void WatchVideo() { FinishVideo(); }
 };
 
 }  // namespace orvalin

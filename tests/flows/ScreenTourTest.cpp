@@ -75,8 +75,8 @@ protected:
         NextOptions.Locale = GetParam().Locale;
         Set("ads.interstitial", "false");
         Set("ads.gdpr", "true");
-        SetMap(kEasyStage, "6 | . . . . . 1 . . . . .");
-        SetMap(kHopelessStage, "2 | 9999 . . . . . . . . . .");
+        SetMap(kEasyStage, kWonByOneShot);
+        SetMap(kHopelessStage, kLostInTwoShots);
     }
 
     std::string TopScreen() {
@@ -226,7 +226,7 @@ protected:
         Play(kSturdyStage);
         Look("first-chance", 1);
         TapHud("FirstChanceBtn");
-        WatchVideo();
+        FinishVideo();
         Game().Wait(1);
         CurrentGame().OnEndGetMana(7);
         UseItem(kIronBarItem);
@@ -291,7 +291,7 @@ protected:
         LoseGame();
         Look("last-chance-video");
         Tap("UIGameLastChancePanel/AdLastChanceBtn");
-        WatchVideo();
+        FinishVideo();
         LoseGame();
         Look("last-chance-gold");
         Tap("UIGameLastChancePanel/CloseBtn");
