@@ -16,14 +16,24 @@ constexpr const char* kFallbackFamilies = ",Noto Sans,Noto Sans Thai";
 /// The largest texture that every renderer takes.
 constexpr float kMaxPictureSide = 8192;
 
-float ToPixels(int units) {
-    return static_cast<float>(units) / PANGO_SCALE;
-}
+/// Every text is set at one size and then scaled, because Pango looks for its fonts anew for each size that it meets.
+class Sizing {
+public:
+    static constexpr float kLayoutSize = 64;
 
-Rect ToPixels(const PangoRectangle& rectangle) {
-    const Vec2 corner(ToPixels(rectangle.x), ToPixels(rectangle.y));
-    return {corner, corner + Vec2(ToPixels(rectangle.width), ToPixels(rectangle.height))};
-}
+    explicit Sizing(const TextRequest& request) : Factor(std::max(request.Size, 1.0f) / kLayoutSize) {}
+
+    /// Reference pixels in a pixel of the layout.
+    const float Factor;
+
+    int ToUnits(float pixels) const { return pango_units_from_double(pixels / Factor); }
+    float ToPixels(int units) const { return static_cast<float>(units) / PANGO_SCALE * Factor; }
+
+    Rect ToPixels(const PangoRectangle& rectangle) const {
+        const Vec2 corner(ToPixels(rectangle.x), ToPixels(rectangle.y));
+        return {corner, corner + Vec2(ToPixels(rectangle.width), ToPixels(rectangle.height))};
+    }
+};
 
 void Apply(PangoAttrList* attributes, PangoAttribute* attribute, TextSpan span) {
     attribute->start_index = static_cast<guint>(span.Begin);
@@ -50,7 +60,7 @@ void SetFont(PangoLayout* layout, const TextRequest& request) {
         pango_font_description_from_string(request.Typeface ? request.Typeface->Face.c_str() : ""));
     const char* const family = pango_font_description_get_family(font.get());
     pango_font_description_set_family(font.get(), (std::string(family ? family : "Sans") + kFallbackFamilies).c_str());
-    pango_font_description_set_absolute_size(font.get(), std::max(request.Size, 1.0f) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font.get(), Sizing::kLayoutSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font.get());
 }
 
@@ -64,7 +74,7 @@ void SetText(PangoLayout* layout, const TextRequest& request) {
         pango_attr_list_insert(attributes.get(), pango_attr_language_new(language));
     }
     if (request.LetterSpacing != 0) {
-        const int spacing = pango_units_from_double(request.LetterSpacing);
+        const int spacing = Sizing(request).ToUnits(request.LetterSpacing);
         pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(spacing));
     }
     for (const TextSpan link : request.Links) {
@@ -84,7 +94,7 @@ PangoAlignment Convert(TextAlign align) {
 }
 
 /// Adds the part of the link that lies on the iterator's line, if any does.
-void AddLinkArea(std::vector<Rect>& areas, PangoLayoutIter* lines, TextSpan link, Vec2 boxCorner) {
+void AddLinkArea(std::vector<Rect>& areas, PangoLayoutIter* lines, TextSpan link, Vec2 boxCorner, const Sizing& size) {
     PangoLayoutLine* const line = pango_layout_iter_get_line_readonly(lines);
     const int begin = std::max(static_cast<int>(link.Begin), line->start_index);
     const int end = std::min(static_cast<int>(link.End), line->start_index + line->length);
@@ -96,7 +106,7 @@ void AddLinkArea(std::vector<Rect>& areas, PangoLayoutIter* lines, TextSpan link
     int to = 0;
     pango_layout_line_index_to_x(line, begin, FALSE, &from);
     pango_layout_line_index_to_x(line, end, FALSE, &to);
-    const Rect area = ToPixels({extents.x + std::min(from, to), extents.y, std::abs(to - from), extents.height});
+    const Rect area = size.ToPixels({extents.x + std::min(from, to), extents.y, std::abs(to - from), extents.height});
     areas.push_back({area.Min - boxCorner, area.Max - boxCorner});
 }
 
@@ -126,14 +136,13 @@ public:
         pango_context_set_language(_context.get(), pango_language_from_string("en"));
     }
 
-    /// One unit of the layout is a reference pixel.
     Layout LayOut(const TextRequest& request) const {
         Layout layout(pango_layout_new(_context.get()));
         SetFont(layout.get(), request);
         SetText(layout.get(), request);
         pango_layout_set_alignment(layout.get(), Convert(request.Align));
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
-        if (request.WrapWidth > 0) pango_layout_set_width(layout.get(), pango_units_from_double(request.WrapWidth));
+        if (request.WrapWidth > 0) pango_layout_set_width(layout.get(), Sizing(request).ToUnits(request.WrapWidth));
         return layout;
     }
 
@@ -151,18 +160,19 @@ PangoText::Typesetter& PangoText::TheTypesetter() {
 
 TextMetrics PangoText::Measure(const TextRequest& request) {
     const Layout layout = TheTypesetter().LayOut(request);
+    const Sizing size(request);
     PangoRectangle logical;
     pango_layout_get_extents(layout.get(), nullptr, &logical);
-    const Rect box = ToPixels(logical);
+    const Rect box = size.ToPixels(logical);
 
-    TextMetrics metrics{.Size = box.Size(), .FirstBaseline = ToPixels(pango_layout_get_baseline(layout.get()))};
+    TextMetrics metrics{.Size = box.Size(), .FirstBaseline = size.ToPixels(pango_layout_get_baseline(layout.get()))};
     metrics.MissingGlyphs = pango_layout_get_unknown_glyphs_count(layout.get());
     metrics.LinkAreas.resize(request.Links.size());
     const Owner<PangoLayoutIter, pango_layout_iter_free> lines(pango_layout_get_iter(layout.get()));
     do {
-        metrics.LastBaseline = ToPixels(pango_layout_iter_get_baseline(lines.get()));
+        metrics.LastBaseline = size.ToPixels(pango_layout_iter_get_baseline(lines.get()));
         for (std::size_t i = 0; i < request.Links.size(); ++i) {
-            AddLinkArea(metrics.LinkAreas[i], lines.get(), request.Links[i], box.Min);
+            AddLinkArea(metrics.LinkAreas[i], lines.get(), request.Links[i], box.Min, size);
         }
     } while (pango_layout_iter_next_line(lines.get()));
     return metrics;
@@ -170,17 +180,18 @@ TextMetrics PangoText::Measure(const TextRequest& request) {
 
 TextPicture PangoText::Rasterize(const TextRequest& request, float scale) {
     const Layout layout = TheTypesetter().LayOut(request);
+    const Sizing size(request);
     PangoRectangle inkUnits;
     PangoRectangle boxUnits;
     pango_layout_get_extents(layout.get(), &inkUnits, &boxUnits);
-    const Rect ink = ToPixels(inkUnits);
-    const Vec2 boxCorner = ToPixels(boxUnits).Min;
+    const Rect ink = size.ToPixels(inkUnits);
+    const Vec2 boxCorner = size.ToPixels(boxUnits).Min;
 
     // A clear pixel on every side lets the edges fade out under filtering.
     const Vec2 from = (ink.Min - boxCorner) * scale;
     const Vec2 to = (ink.Max - boxCorner) * scale;
     // The first baseline lies between two rows of pixels, which keeps the letters' feet sharp.
-    const float baseline = (ToPixels(pango_layout_get_baseline(layout.get())) - boxCorner.y) * scale;
+    const float baseline = (size.ToPixels(pango_layout_get_baseline(layout.get())) - boxCorner.y) * scale;
     const Vec2 offset(std::floor(from.x) - 1, baseline - std::ceil(baseline - from.y) - 1);
     const auto side = [](float length) { return static_cast<int>(std::min(std::ceil(length) + 1, kMaxPictureSide)); };
 
@@ -190,6 +201,7 @@ TextPicture PangoText::Rasterize(const TextRequest& request, float scale) {
     cairo_translate(cairo.get(), -offset.x, -offset.y);
     cairo_scale(cairo.get(), scale, scale);
     cairo_move_to(cairo.get(), -boxCorner.x, -boxCorner.y);
+    cairo_scale(cairo.get(), size.Factor, size.Factor);
     // Filled as outlines, because Cairo snaps the glyphs that it shows to whole pixels, which spaces them unevenly.
     pango_cairo_layout_path(cairo.get(), layout.get());
     cairo_fill(cairo.get());
