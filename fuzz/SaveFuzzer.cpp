@@ -1,14 +1,10 @@
 // Feeds the envelope, the map decoder and both save loaders. Bad input may only ever be a DecodeError, and what is
 // accepted must be written and read back unchanged.
 
-#include <algorithm>
-#include <cstdlib>
-
+#include "Fuzzing.hpp"
 #include "data/codec/LZ4Envelope.hpp"
 #include "data/save/UserSaveFormat.hpp"
 #include "data/tables/StageMapData.hpp"
-
-extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 namespace orvalin::data {
 namespace {
@@ -45,7 +41,7 @@ void Check(ByteView input, const auto& decode) {
     } catch (const DecodeError&) {
         return;
     }
-    if (PackedEncoding::Encode(decode(written)) != written) std::abort();
+    fuzz::Require(PackedEncoding::Encode(decode(written)) == written, "what was written reads back as something else");
 }
 
 }  // namespace
@@ -54,11 +50,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
                                                unsigned random) {
     constexpr unsigned kRunsPerSeed = 100;
     static const std::vector<Bytes> seeds = MakeSeeds();
-    if (random % kRunsPerSeed == 0) {
-        const Bytes& seed = seeds[random / kRunsPerSeed % seeds.size()];
-        size = std::min(seed.size(), maxSize);
-        std::copy_n(seed.begin(), size, data);
-    }
+    if (random % kRunsPerSeed == 0) size = fuzz::Replace(data, maxSize, seeds[random / kRunsPerSeed % seeds.size()]);
     return LLVMFuzzerMutate(data, size, maxSize);
 }
 

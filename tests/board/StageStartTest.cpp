@@ -53,13 +53,16 @@ TEST_F(StageStartTest, ABrokenOrMissingMapIsLoggedAndStartsNoGame) {
     unknownKind.TheBlockDatas(0, 12)->DataID = "BLK999";
     data::StageMapData strayCell = MapOf({kBystander});
     strayCell.TheBlockDatas(0, 12)->HorzIndex = 11;
+    data::StageMapData negativeHealth = MapOf({kBystander});
+    negativeHealth.TheBlockDatas(0, 12)->HealthPoint = std::numeric_limits<int>::min();
     PutResource("MapData/stage0001", {1, 2, 3});
     PutResource("MapData/stage0002", data::LZ4Envelope::Encode(unknownKind));
     PutResource("MapData/stage0003", data::LZ4Envelope::Encode(strayCell));
     PutResource("MapData/stage0004", data::LZ4Envelope::Encode(data::StageMapData{.TheBlockDatas = {5, 13}}));
     data::DataManager::Instance().RawStageDataCollection.DataArray[4].MapFilePath = "missing";
+    PutResource("MapData/stage0006", data::LZ4Envelope::Encode(negativeHealth));
 
-    for (int index = 0; index < 5; ++index) {
+    for (int index = 0; index < 6; ++index) {
         Game().StartStage(index, [] { ADD_FAILURE(); });
         Board->Frames(3);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot load MapData/"))) << index;

@@ -112,8 +112,6 @@ TEST_F(IAPListenerManagerTest, GrantsAnOrderExactlyOnceWhereverTheGameIsKilled) 
     for (const auto& [productID, kind] : {std::pair("SHOP02", Consumable), std::pair("SHOP10", NonConsumable)}) {
         for (const Taker taker : {Taker::Popup, Taker::Queue, Taker::QueueThenPopup}) {
             for (const std::string lostWrites : {"d", "/upd", "/lod", ""}) {
-                // Only a crash can come between the two files, and the user save is written first.
-                if (lostWrites == "/upd" && taker == Taker::QueueThenPopup) continue;
                 SCOPED_TRACE(fmt::format("{}, taker {}, lost '{}'", productID, static_cast<int>(taker), lostWrites));
                 User().SetLogValue(Constant::InventoryItemLogID_HaveStarterKit, 0);
                 Frames(1);

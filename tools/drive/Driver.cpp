@@ -37,14 +37,14 @@ constexpr int kAimFrames = 32;
 }  // namespace
 
 struct Driver::Rig {
-    Rig(const app::Options& options, Rendering rendering)
+    Rig(const app::Options& options, Rendering rendering, Web* network)
         : TheLaunch(options), IsReal(rendering == Rendering::Real), Screen(TheLaunch.TheDevice.ScreenSize) {
         if (options.Now) Virtual.TheClock.Set(*options.Now);
         Virtual.TheDevice.Facts = TheLaunch.TheDevice;
         Virtual.TheGraphics.Output = TheLaunch.TheDevice.ScreenSize;
         const Backends backends{Virtual.TheClock,
                                 Disk,
-                                Network,
+                                network ? *network : Network,
                                 Virtual.TheAudio,
                                 Virtual.TheDevice,
                                 IsReal ? static_cast<Graphics&>(Screen) : Virtual.TheGraphics,
@@ -62,7 +62,7 @@ struct Driver::Rig {
     std::optional<Runtime> TheRuntime;
 };
 
-Driver::Driver(const app::Options& options, Rendering rendering) : _rig(std::make_unique<Rig>(options, rendering)) {
+Driver::Driver(const app::Options& options, Rendering rendering, Web* network) : _rig(std::make_unique<Rig>(options, rendering, network)) {
     app::StartGame();
 }
 

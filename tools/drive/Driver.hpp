@@ -12,6 +12,7 @@
 namespace orvalin {
 class SilentAudio;
 class VirtualDevice;
+class Web;
 }  // namespace orvalin
 
 namespace orvalin::drive {
@@ -27,8 +28,8 @@ class Driver {
 public:
     static constexpr double kReadySeconds = 300;
 
-    /// Throws, with one line for the user, when the game can't start.
-    explicit Driver(const app::Options& options, Rendering rendering = Rendering::Real);
+    /// Throws, with one line for the user, when the game can't start. A `network` stands in for the real one.
+    explicit Driver(const app::Options& options, Rendering rendering = Rendering::Real, Web* network = nullptr);
     ~Driver();
 
     // Time. While a web request is under way a frame takes real time. It all stops when the game quits.

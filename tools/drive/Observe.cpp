@@ -109,13 +109,20 @@ GameState State() {
     return state;
 }
 
+Outline Glance() {
+    using board::GameManager;
+    const auto world = GameManager::IsInstanceNull() ? board::OVWorld::State::None : GameManager::Instance().TheWorld.TheState;
+    return {NameOf(Scene()), Popups(), IsCountedBlockOn(), Time::Scale(), board::OVWorld::NameOf(world)};
+}
+
 bool IsReady() {
     if (ConsentPanel()) return !IsRaycastBlockOn();
     // The title covers the first screen while it fades.
-    if (Scenes::Instance().IsLoaded(shell::kTitleScene) || IsRaycastBlockOn()) return false;
+    if (Scenes::Instance().IsLoaded(shell::kTitleScene)) return false;
     // A purchase holds the counted block until its sheet is answered.
-    if (!platform::ShowingSheets().empty() || IsTopPopupAboveBlock()) return true;
-    return !IsCountedBlockOn() && (framework::UIPopup::TopPopup() || Scene() == SceneState::Main || AimOrigin());
+    const bool isAboveBlock = !platform::ShowingSheets().empty() || IsTopPopupAboveBlock();
+    const bool isWaiting = framework::UIPopup::TopPopup() || Scene() == SceneState::Main || AimOrigin();
+    return (isAboveBlock || (isWaiting && !IsCountedBlockOn())) && !IsRaycastBlockOn();
 }
 
 std::optional<Vec2> AimOrigin() {

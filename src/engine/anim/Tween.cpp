@@ -1,18 +1,12 @@
 #include "engine/anim/Tween.hpp"
 
+#include "engine/anim/RunningTweens.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Singleton.hpp"
 #include "engine/scene/Time.hpp"
 
 namespace orvalin {
-namespace {
-
-struct RunningTweens {
-    std::vector<std::unique_ptr<Tween>> All;
-};
-
-}  // namespace
 
 Tween& Tween::Value(float from, float to, float seconds, std::function<void(float)> onUpdate) {
     Tween& tween = *Singleton<RunningTweens>().All.emplace_back(std::unique_ptr<Tween>(new Tween));

@@ -26,6 +26,7 @@ public:
     /// `pass` is `Frame`, `FixedStep` or `EndOfFrame`.
     void RunRoutines(Wait::Kind pass);
     void StopRoutines();
+    std::size_t RoutineCount() const { return _tasks.size(); }
 
 private:
     void RunPass(Component::Pass pass, void (Component::*step)(float), float delta);

@@ -33,4 +33,11 @@ bool Save(const std::string& path, const Record& record) {
     }
 }
 
+/// Whether the file has this very record.
+template <class Record>
+bool Holds(const std::string& path, const Record& record) {
+    const std::optional<Record> stored = Load<Record>(path);
+    return stored && data::Json::Encode(*stored) == data::Json::Encode(record);
+}
+
 }  // namespace orvalin::platform::JsonFile

@@ -44,6 +44,13 @@ void UIGamePausePopupPanel::Update(float /*delta*/) {
         Close();
 }
 
+void UIGamePausePopupPanel::LateUpdate(float /*delta*/) {
+    // A game that starts or a volley that ends as the pause opens sets its speed, which is for afterwards.
+    if (Time::Scale() == 0) return;
+    _storedTimeScale = Time::Scale();
+    Time::SetScale(0);
+}
+
 void UIGamePausePopupPanel::CloseAtNormalSpeed() {
     Close();
     Time::SetScale(1);

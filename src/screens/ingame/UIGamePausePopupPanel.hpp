@@ -30,6 +30,7 @@ public:
 
 private:
     void Update(float delta) override;
+    void LateUpdate(float delta) override;
     void OnToggleSFX(bool isOn) const;
     void OnClickRetryBtn();
     void OnClickGotoMainBtn();

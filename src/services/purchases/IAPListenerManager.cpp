@@ -34,6 +34,21 @@ constexpr OneTimeProduct kOneTimeProducts[] = {
     {"SHOP10", Constant::InventoryItemLogID_HaveStarterKit, &ServiceHost::RefreshShowHideStarterKit},
 };
 
+const OneTimeProduct* FindOneTimeProduct(const std::string& productID) {
+    const auto* found = std::find_if(std::begin(kOneTimeProducts), std::end(kOneTimeProducts),
+                                     [&](const OneTimeProduct& candidate) { return candidate.ID == productID; });
+    return found == std::end(kOneTimeProducts) ? nullptr : found;
+}
+
+bool IsOwned(const OneTimeProduct& product) {
+    return UserData::Instance().LogValue(product.LogItem) == 1;
+}
+
+void SetOwned(const OneTimeProduct& product) {
+    UserData::Instance().SetLogValue(product.LogItem, 1);
+    IAPListenerManager::InvokeOnSceneReady([&product] { (ServiceHost::Instance().*product.RefreshMenu)(); });
+}
+
 bool IsInTheSaves(const std::string& transactionID) {
     const auto isItsRecord = [&](const PaymentData& record) { return record.market_orderno == transactionID; };
     return !transactionID.empty() &&
@@ -74,6 +89,9 @@ std::optional<PaymentData> IAPListenerManager::TakeUndeliveredPayment() {
     PaymentData record = std::move(UndeliveredPayments().front());
     UndeliveredPayments().pop_front();
     UserData::Instance().DirtyLocalOnlyData();
+    // A save restored since the order lacks its flag, for want of which the next start would deliver it again.
+    const OneTimeProduct* oneTime = FindOneTimeProduct(record.product_dataid);
+    if (oneTime && !IsOwned(*oneTime)) SetOwned(*oneTime);
     GrantedOrders::Mark(record.market_orderno);
     CompleteWhenSaved(record.market_orderno);
     return record;
@@ -152,18 +170,15 @@ void IAPListenerManager::HandleSubscription(const OrderInfo& info, const StorePr
 }
 
 void IAPListenerManager::HandleNonConsumable(const OrderInfo& info, const StoreProduct& product, bool wasInterrupted) {
-    const auto* known = std::find_if(std::begin(kOneTimeProducts), std::end(kOneTimeProducts),
-                                     [&](const OneTimeProduct& candidate) { return candidate.ID == product.ID; });
-    if (known == std::end(kOneTimeProducts)) {
+    const OneTimeProduct* known = FindOneTimeProduct(product.ID);
+    if (!known) {
         Log::Warning("[IAPListenerManager].HandleNonConsumable: 처리되지 않은 비소모품 = {}", product.ID);
         return;
     }
     // A crash between the writes of the two saves leaves the flag set and the record unqueued.
-    UserData& user = UserData::Instance();
-    if (user.LogValue(known->LogItem) == 1 && !wasInterrupted) return;
+    if (IsOwned(*known) && !wasInterrupted) return;
 
-    user.SetLogValue(known->LogItem, 1);
-    InvokeOnSceneReady([known] { (ServiceHost::Instance().*known->RefreshMenu)(); });
+    SetOwned(*known);
     DoHandlePayment(info, product);
 }
 

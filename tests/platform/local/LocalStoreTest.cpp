@@ -104,6 +104,15 @@ TEST_F(LocalStoreTest, RestoresAOneTimeProductToANewSave) {
     EXPECT_THAT(Delivered(), ElementsAre("SHOP09"));
 }
 
+TEST_F(LocalStoreTest, AOneTimeProductThatIsDeliveredToARestoredSaveIsNotDeliveredAgain) {
+    const Bytes earlierSave = User().GetThePackedUserData();
+    Choose("SHOP10", "BuyBtn");
+    User().LoadRawDataExternal(earlierSave);
+    EXPECT_THAT(Delivered(), ElementsAre("SHOP10"));
+    Launch();
+    EXPECT_THAT(Delivered(), IsEmpty());
+}
+
 TEST_F(LocalStoreTest, ASubscriptionOutlastsRestartsAndExpiresByTheClock) {
     constexpr double kDay = 86'400;
     Choose("SHOP11", "BuyBtn");

@@ -144,7 +144,8 @@ Routine LocalStore::etorWatchSubscriptions() {
 }
 
 bool LocalStore::Commit(StoreLedger ledger) {
-    if (!JsonFile::Save(LedgerPath(), ledger)) return false;
+    // A write whose very last step fails has replaced the file all the same, and the next start will act on it.
+    if (!JsonFile::Save(LedgerPath(), ledger) && !JsonFile::Holds(LedgerPath(), ledger)) return false;
     _ledger = std::move(ledger);
     return true;
 }
