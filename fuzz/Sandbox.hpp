@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/codec/PackedEncoding.hpp"
+#include "data/tables/LocalizationData.hpp"
+#include "data/tables/StageData.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/headless/HeadlessBackends.hpp"
 #include "harness/CannedWeb.hpp"
@@ -9,7 +12,12 @@ namespace orvalin::fuzz {
 /// A fresh runtime whose files and network a fuzzer fills.
 class Sandbox {
 public:
-    Sandbox() { Log::SetThreshold(Log::Level::Off); }
+    Sandbox() {
+        Log::SetThreshold(Log::Level::Off);
+        // Loading the long tables would take most of the time of every input.
+        Empty<data::LocalizationDataCollection>("Localization");
+        Empty<data::StageDataCollection>("StagesA");
+    }
 
     /// `path` is below the data or the cache folder, as in "data/store.json".
     void Put(std::string_view path, ByteView content) {
@@ -35,6 +43,11 @@ public:
     harness::CannedWeb TheWeb;
 
 private:
+    template <class Table>
+    void Empty(std::string_view name) {
+        _outside.TheFiles.Write(fmt::format("{}/Tables/{}", ORVALIN_RESOURCES, name), data::PackedEncoding::Encode(Table()));
+    }
+
     HeadlessBackends _outside;
     std::optional<Runtime> _runtime;
 };

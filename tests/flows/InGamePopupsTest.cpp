@@ -127,6 +127,20 @@ TEST_F(PauseTest, RetryStartsAfreshAtNormalSpeedWithTheAimingControls) {
     EXPECT_EQ(Hud().InfinityModeTurnText->Text(), "1");
 }
 
+TEST_F(PauseTest, AGameThatStartsBehindThePauseWaitsForIt) {
+    PlayEndless();
+    Game().Back();
+    Ready();
+    Game().Press(Game().CenterOf("UIGamePausePopupPanel/RetryBtn"));
+    Input::Instance().Post(Key::Back);
+    Game().Release();
+    Game().Wait(1);
+    EXPECT_EQ(TopPopup(), "UIGamePausePopupPanel");
+    EXPECT_EQ(State().TimeScale, 0);
+    Game().Back();
+    EXPECT_EQ(State().TimeScale, 1);
+}
+
 TEST_F(PauseTest, TheMenuButtonLeavesAfterAYes) {
     PauseFastVolley();
     Tap("UIGamePausePopupPanel/GotoMainBtn");

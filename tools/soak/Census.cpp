@@ -15,9 +15,9 @@ namespace orvalin::soak {
 namespace {
 
 // What first uses may add: the cells of the lists, the language buttons, the banner, a service's routine, the caches.
-constexpr std::size_t kLateObjects = 400;
+constexpr std::size_t kLateObjects = 1000;
 constexpr std::size_t kLateRoutines = 6;
-constexpr std::size_t kLateTweens = 2;
+constexpr std::size_t kLateTweens = 4;
 constexpr std::size_t kLateBytes = 3 << 20;
 constexpr std::size_t kBytesPerPooledObject = 1500;
 

@@ -78,7 +78,7 @@ TEST_F(LocalAdsTest, FailedDisplaysAndLoadsMendThemselves) {
     EXPECT_FALSE(ShowVideo());
 
     Faults() = {};
-    Frames(2);
+    RunFor(1.1f);
     EXPECT_TRUE(ShowVideo());
     EXPECT_FALSE(LocalFaults::Parse("ad_load,nonsense"));
 }

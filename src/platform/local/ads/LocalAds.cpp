@@ -12,6 +12,8 @@ using services::AdKind;
 using services::AdListener;
 
 constexpr float kBannerRefreshSeconds = 120;
+/// The game asks again at once, so a failure that took no time would come in every frame.
+constexpr float kFailedLoadSeconds = 1;
 
 struct KindInfo {
     const char* Setting;
@@ -34,9 +36,15 @@ void LocalAds::Initialize(std::shared_ptr<AdListener> listener) {
 
 void LocalAds::Load(AdKind kind, const std::string& unitID) {
     if (!Settings::Instance().Flag(InfoOf(kind).Setting)) return;
-    if (LocalFaults::Instance().AdLoad) return Report(&AdListener::OnLoadFailed, kind);
+    if (LocalFaults::Instance().AdLoad) return FailToLoad(kind);
     _loadedUnits[kind] = unitID;
     SyncBanner();
+}
+
+void LocalAds::FailToLoad(AdKind kind) {
+    Handle<Tween>& failure = _failingLoads[kind];
+    if (failure) return;
+    failure = DelayedCall(kFailedLoadSeconds, [this, kind] { Report(&AdListener::OnLoadFailed, kind); }).Unscaled();
 }
 
 void LocalAds::Show(AdKind kind) {

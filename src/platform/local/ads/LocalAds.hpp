@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/anim/Tween.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "services/ads/AdMediation.hpp"
 
@@ -42,12 +43,15 @@ private:
     void Report(void (services::AdListener::*event)(services::AdKind), services::AdKind kind) const;
     void ReportImpression(services::AdKind kind, const std::string& unitID) const;
 
+    /// Requests that come while one is failing share its failure.
+    void FailToLoad(services::AdKind kind);
     void SyncBanner();
     Routine etorRefreshBanner() const;
 
     Preferences _requested;
     std::shared_ptr<services::AdListener> _listener;
     std::map<services::AdKind, std::string> _loadedUnits;
+    std::map<services::AdKind, Handle<Tween>> _failingLoads;
     bool _isBannerWanted = false;
     Handle<SceneObject> _bannerStrip;
     RoutineHandle _bannerRefresh;
