@@ -101,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     stage.BallCount = kBalls;
     bool isRefused = false;
     const Log::Listener errors([&](Log::Level level, std::string_view line) {
-        if (level != Log::Level::Error) return;
+        // A warp may lead above the ceiling, from where the board calls the ball back.
+        if (level != Log::Level::Error || line.find("found no contact") != line.npos) return;
         isRefused = line.starts_with("Cannot play");
         Require(isRefused, line);
     });

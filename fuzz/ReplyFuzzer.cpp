@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NetworkHelper& host = NetworkHelper::Instance();
     host.StartRoutine(Migration::FindReferrer(link));
     host.StartRoutine(data::DataManager::etorRequest("/load", {}, ReadEditorStage));
-    screens::UserPrivacyTitle::Build(SceneObject::Create("Title"));
+    // Without its panel, which would take longer to build than all the rest.
+    SceneObject::Create("Consent").Add<screens::UserPrivacyTitle>();
     sandbox.Frames(kFramesToAnswer);
 
     promotion.GoldBonusOf(kLargestGoldPack);

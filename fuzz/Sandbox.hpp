@@ -45,7 +45,8 @@ public:
 private:
     template <class Table>
     void Empty(std::string_view name) {
-        _outside.TheFiles.Write(fmt::format("{}/Tables/{}", ORVALIN_RESOURCES, name), data::PackedEncoding::Encode(Table()));
+        _outside.TheFiles.Write(fmt::format("{}/Tables/{}", ORVALIN_RESOURCES, name),
+                                data::PackedEncoding::Encode(Table()));
     }
 
     HeadlessBackends _outside;

@@ -69,8 +69,8 @@ TEST_P(FailedWritesTest, NoMomentLosesOrDoublesAPurchase) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFile, FailedWritesTest, testing::Values("upd", "lod", "store.json", "preferences.json", ""),
-                         [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(EachFile, FailedWritesTest,
+                         testing::Values("upd", "lod", "store.json", "preferences.json", ""), [](const auto& info) {
                              const std::string file = info.param;
                              return file.empty() ? "all" : file.substr(0, file.find('.'));
                          });

@@ -62,7 +62,8 @@ struct Driver::Rig {
     std::optional<Runtime> TheRuntime;
 };
 
-Driver::Driver(const app::Options& options, Rendering rendering, Web* network) : _rig(std::make_unique<Rig>(options, rendering, network)) {
+Driver::Driver(const app::Options& options, Rendering rendering, Web* network)
+    : _rig(std::make_unique<Rig>(options, rendering, network)) {
     app::StartGame();
 }
 

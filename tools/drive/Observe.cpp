@@ -111,7 +111,8 @@ GameState State() {
 
 Outline Glance() {
     using board::GameManager;
-    const auto world = GameManager::IsInstanceNull() ? board::OVWorld::State::None : GameManager::Instance().TheWorld.TheState;
+    const auto world =
+        GameManager::IsInstanceNull() ? board::OVWorld::State::None : GameManager::Instance().TheWorld.TheState;
     return {NameOf(Scene()), Popups(), IsCountedBlockOn(), Time::Scale(), board::OVWorld::NameOf(world)};
 }
 

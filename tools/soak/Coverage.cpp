@@ -10,6 +10,8 @@ void Coverage::ListWhatExists() {
     Scenes::Instance().Root().ForEach<framework::UIPopup>(
         [this](const framework::UIPopup& popup) { Popups.try_emplace(popup.Object().Name); });
     for (const Control& control : AllControls()) Controls.try_emplace(control.Name());
+    // Nothing in the game opens it.
+    Popups.erase("UIGamePreviewPanel");
 }
 
 std::vector<std::string> Coverage::Missed(const Counts& counts) {

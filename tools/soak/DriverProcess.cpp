@@ -26,8 +26,8 @@ int Checked(int result, const char* what) {
 
 /// With all three of its streams on the socket, so that a line of its log arrives in place of an answer.
 pid_t Spawn(const std::string& program, const std::string& dataFolder, int socket) {
-    const std::array<const char*, 8> arguments{program.c_str(), "--data-dir", dataFolder.c_str(), "--seed", "1",
-                                               "--locale",      "en_US",      nullptr};
+    const std::array<const char*, 8> arguments{
+        program.c_str(), "--data-dir", dataFolder.c_str(), "--seed", "1", "--locale", "en_US", nullptr};
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {

@@ -71,7 +71,8 @@ public:
         Rehearse();
         while (_tally.Kills < kills) {
             StartOver();
-            while (_tally.Kills < kills && !IsPlayedOut()) {}
+            while (_tally.Kills < kills && !IsPlayedOut()) {
+            }
             DriverProcess game(_program, _data);
             _tally.Purchases += static_cast<int>(Audit(game));
         }

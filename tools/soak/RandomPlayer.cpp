@@ -58,6 +58,7 @@ void RandomPlayer::Start() {
     Do("set ads.gdpr {}", _chance.OneIn(2));
     for (int count = _chance.Between(0, 3); count > 0; --count) ChangeFaults();
     if (_chance.OneIn(2)) ChangeFortune();
+    if (_chance.OneIn(2)) SkipAhead();
     // Now and then the meddling begins on the title.
     if (!_chance.OneIn(4)) Do("frames {}", kTitleFrames);
 }
@@ -82,6 +83,7 @@ void RandomPlayer::Move() {
 
 void RandomPlayer::PlayOn() {
     if (drive::observe::AimOrigin()) {
+        if (_mood == Mood::Winning && _chance.OneIn(2)) Do("weaken");
         const Vec2 from = _screen / 2.0f;
         const auto degrees = static_cast<float>(_chance.Between(-kFlattestShot, kFlattestShot));
         const Vec2 to = from + Rotate({0, -_screen.x / 3}, degrees);

@@ -11,7 +11,8 @@ namespace orvalin::soak {
 /// Does to the game whatever a player, a phone and the services might, in any order and at any frame.
 class RandomPlayer {
 public:
-    /// The seed decides everything. With one that is a multiple of 4 the game is not restarted, to give it time to grow.
+    /// The seed decides everything. With one that is a multiple of 4 the game is not restarted, to give it time to
+    /// grow.
     RandomPlayer(int seed, const std::string& folder, Coverage& coverage);
 
     /// Plays a fresh installation for at least so many frames, and ends at the menu. Throws `Finding`, which names the
@@ -55,6 +56,8 @@ private:
     void MoveClock();
     void ChangeFaults();
     void ChangeFortune();
+    /// To a stage at which something special happens, or to any.
+    void SkipAhead();
 
     int _seed;
     std::string _folder;

@@ -32,7 +32,8 @@ void RandomPlayer::TapControl() {
 
 void RandomPlayer::TapNamed(std::string_view name) {
     std::vector<Control> controls = ShownControls();
-    std::erase_if(controls, [&](const Control& control) { return control.Object->Name != name || !control.IsInReach(); });
+    std::erase_if(controls,
+                  [&](const Control& control) { return control.Object->Name != name || !control.IsInReach(); });
     if (controls.empty()) return;
     // The last of the stages is the newest.
     const Control& control = _chance.OneIn(2) ? controls.back() : _chance.Among(controls);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/Constant.hpp"
 #include "data/tables/DataManager.hpp"
 #include "soak/RandomPlayer.hpp"
 
@@ -46,12 +47,9 @@ void RandomPlayer::MoveClock() {
 }
 
 void RandomPlayer::ChangeFaults() {
-    constexpr std::array kFaults{"ad_start",        "ad_load",
-                                 "ad_display",      "ad_display,ad_load",
-                                 "store_connect",   "purchase",
-                                 "sign_in",         "cloud_open",
-                                 "cloud_write",     "cloud_read",
-                                 "analytics_check", "notification_permission"};
+    constexpr std::array kFaults{"ad_start",      "ad_load",    "ad_display",      "ad_display,ad_load",
+                                 "store_connect", "purchase",   "sign_in",         "cloud_open",
+                                 "cloud_write",   "cloud_read", "analytics_check", "notification_permission"};
     constexpr std::array kAds{"ads.interstitial", "ads.interstitial", "ads.rewarded", "ads.banner"};
     switch (_chance.Between(0, 4)) {
         case 0: return Do("faults {}", _chance.Among(kFaults));
@@ -67,12 +65,20 @@ void RandomPlayer::ChangeFaults() {
     }
 }
 
-/// Stands in for weeks of play, and takes away what free purchases heap up, so that the player can be short of gold.
+/// Among other things it takes away what free purchases heap up, so that the player can be short of gold.
 void RandomPlayer::ChangeFortune() {
     constexpr std::array kGold{0, 9, 30, 99, 100, 200, 100'000};
+    constexpr int kMostStars = 30;
+    if (_chance.OneIn(8)) return Do("gifts");
+    if (_chance.OneIn(3)) return Do("stars {}", _chance.Between(1, kMostStars));
+    Do("gold {}", _chance.Among(kGold));
+}
+
+void RandomPlayer::SkipAhead() {
     const auto stageCount = static_cast<int>(data::DataManager::Instance().RawStageDataCollection.DataArray.size());
-    if (Glance().Scene != "Title" || _chance.OneIn(2)) return Do("gold {}", _chance.Among(kGold));
-    Do("unlock {}", _chance.OneIn(8) ? stageCount : _chance.Between(1, _chance.OneIn(2) ? 12 : stageCount));
+    const std::array stages{Constant::GameItemHelpShowStageIndex, Constant::RatingOpenStageIndex,
+                            Constant::RatingOpenStageIndex, _chance.Between(1, stageCount), stageCount};
+    Do("unlock {}", _chance.Among(stages));
 }
 
 }  // namespace orvalin::soak

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "data/save/UserData.hpp"
-#include "data/tables/DataManager.hpp"
+#include "data/Constant.hpp"
 #include "drive/Arguments.hpp"
 #include "drive/Protocol.hpp"
 #include "engine/io/Settings.hpp"
@@ -14,11 +13,11 @@
 #include "soak/Finding.hpp"
 #include "soak/Invariants.hpp"
 #include "soak/PretendServers.hpp"
+#include "soak/Shortcuts.hpp"
 
 namespace orvalin::soak {
 namespace {
 
-using data::UserData;
 using drive::Arguments;
 
 constexpr char kNetworkFault[] = "network";
@@ -52,12 +51,6 @@ void Post(Arguments& arguments) {
     if (what == "back") return Input::Instance().Post(Key::Back);
     const auto kind = what == "press" ? PointerInput::Kind::Press : PointerInput::Kind::Release;
     Input::Instance().Post(PointerInput{kind, arguments.Point()});
-}
-
-void Unlock(int stageCount) {
-    const auto& stages = data::DataManager::Instance().RawStageDataCollection.DataArray;
-    for (int index = 0; index < stageCount; ++index) UserData::Instance().AddStageInfo(stages.at(index));
-    UserData::Instance().Personal().SetLastPlayedStageIndex(stageCount - 1);
 }
 
 }  // namespace
@@ -115,16 +108,12 @@ bool ScriptedGame::DoOwn(const std::string& line) {
     } else if (command == "wheel") {
         const Vec2 point = arguments.Point();
         _driver.value().Scroll(point, static_cast<float>(arguments.Number(-1000, 1000)));
-    } else if (command == "gold") {
-        UserData::Instance().AddGold(arguments.Count() - UserData::Instance().Gold());
-    } else if (command == "unlock") {
-        Unlock(arguments.Count());
     } else if (command == "draw") {
         SceneRenderer::Instance().Draw();
     } else if (command == "rest") {
         Rest();
     } else {
-        return false;
+        return TakeShortcut(command, arguments);
     }
     return true;
 }
@@ -134,7 +123,8 @@ void ScriptedGame::Start(Arguments& arguments) {
     _options.Seed = arguments.Count();
     _options.Locale = arguments.Word();
     _options.Size = arguments.Point();
-    if (_options.Size->x * Constant::ReferenceHeight > _options.Size->y * Constant::ReferenceWidth) _faults = kWideScreen;
+    if (_options.Size->x * Constant::ReferenceHeight > _options.Size->y * Constant::ReferenceWidth)
+        _faults = kWideScreen;
     _options.Assignments.clear();
     if (arguments.Word() == "online") _options.Assignments = PretendServers::Assignments();
     _driver.emplace(_options, drive::Rendering::Blank, &_network);

@@ -12,12 +12,9 @@ namespace {
 constexpr int kMaxSteps = 100;
 
 /// Where the back key does nothing or leads away from the menu: how the names of the controls to tap instead end.
-constexpr std::string_view kWaysOn[] = {"/DisagreeBtn",
-                                        "UIGameTemplatePopupPanel/YesBtn",
-                                        "/GotoMainBtn",
-                                        "/MainBtn",
-                                        "UISaveLoadPanel/CloseBtn",
-                                        "UIMigrationReferrerPanel/NoBtn"};
+constexpr std::string_view kWaysOn[] = {
+    "/DisagreeBtn", "UIGameTemplatePopupPanel/YesBtn", "/GotoMainBtn",
+    "/MainBtn",     "UISaveLoadPanel/CloseBtn",        "UIMigrationReferrerPanel/NoBtn"};
 
 void Tap(ScriptedGame& game, const Control& control) {
     game.Do(fmt::format("press {} {}", control.Center().x, control.Center().y));

@@ -1,5 +1,5 @@
-#include <fmt/format.h>
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <filesystem>
 
@@ -83,9 +83,9 @@ void Replay(const Options& options) {
 }
 
 void Kill(const Options& options) {
-    const KillTally tally = RunKillTrial(platform::ExecutableFolder() + "/orvalin-drive",
-                                         fmt::format("{}/kills-{}", options.Folder, options.Seed), options.Kills,
-                                         options.Seed);
+    const KillTally tally =
+        RunKillTrial(platform::ExecutableFolder() + "/orvalin-drive",
+                     fmt::format("{}/kills-{}", options.Folder, options.Seed), options.Kills, options.Seed);
     Say(fmt::format("{} kills, {} inside a write and {} with an open order; {} audits found each of {} purchases once",
                     tally.Kills, tally.InsideAWrite, tally.WithAnOpenOrder, tally.Audits, tally.Purchases));
 }

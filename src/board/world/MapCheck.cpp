@@ -29,7 +29,8 @@ void CheckMap(const data::StageMapData& map) {
     for (const std::optional<data::StageMapBlockData>& block : cells) {
         if (!block) continue;
         TemplateOf(KindOf(block->DataID));
-        if (block->HealthPoint < 0) throw std::runtime_error(fmt::format("a brick has {} hit points", block->HealthPoint));
+        if (block->HealthPoint < 0)
+            throw std::runtime_error(fmt::format("a brick has {} hit points", block->HealthPoint));
         if (!cells.Contains(block->HorzIndex, block->VertIndex)) {
             throw std::runtime_error(
                 fmt::format("cell ({}, {}) is not in the map", block->HorzIndex, block->VertIndex));

@@ -136,7 +136,8 @@ void UserData::WriteUserData() {
 }
 
 void UserData::WriteLocalOnlyData() {
-    // Never ahead of the user save: a delivered purchase may leave the queue's file only once its goods are in the other.
+    // Never ahead of the user save: a delivered purchase may leave the queue's file only once its goods are in the
+    // other.
     if (IsDirtyLocalOnlyData && !IsDirtyUserData)
         IsDirtyLocalOnlyData = !_localOnlyFile.Write(PackedEncoding::Encode(ThePackedLocalOnlyData));
 }
