@@ -24,7 +24,7 @@ PopupParts<UIGameItemHelpPanel> AddHelp(SceneObject& parent, std::string name, s
     AddText(parts.Card, "Caption", std::move(captionKey), Top(0, 46, 540, 36), {25, kDim});
     panel.EndIndex = pageCount - 1;
     panel.FilterRawImage = panel.Object().Find("Veil")->Get<Image>();
-    panel.CloseBtn = AddTextButton(parts.Card, "CloseBtn", {}, Bottom(0, 86, 400, 104));
+    panel.CloseBtn = AddTextButton(parts.Card, "CloseBtn", {}, Bottom(0, 86, kCardSize.x - 68, 104));
     panel.CloseBtnText = panel.CloseBtn->Object().GetInChildren<framework::LocalizeTMText>();
     return parts;
 }

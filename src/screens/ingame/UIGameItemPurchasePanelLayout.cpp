@@ -21,8 +21,9 @@ UIGameItemPurchaseItemAsset AddRow(SceneObject& card, int index) {
     Image& icon = AddImage(row, "IconImage", {}, Left(66, 19, 84, 84));
     icon.Picture = data::DataManager::Instance().ItemSprite(id);
     Label& quantity = AddLabel(row, "QuantityText", {}, Left(66, -46, 104, 32), {25});
-    AddText(row, "Name", "ITEM_NAME_" + id, Left(268, 52, 280, 40), {29, kText, TextAlign::Left});
-    AddText(row, "Note", "ITEM_HELP_" + id, Left(268, -22, 280, 100), {21, kDim, TextAlign::Left, true});
+    AddText(row, "Name", "ITEM_NAME_" + id, Left(268, 48, 280, 40), {29, kText, TextAlign::Left});
+    auto& note = AddText(row, "Note", "ITEM_HELP_" + id, Left(268, -24, 280, 100), {21, kDim, TextAlign::Left, true});
+    note.Object().Get<Label>()->Vertical = VerticalAlign::Top;
     const LabelledButton buy = AddPriceButton(row, "BuyBtn", Right(98, 0, 160, 88), kGo, "pictures/coin");
     return {icon, quantity, buy.Control, buy.Text};
 }

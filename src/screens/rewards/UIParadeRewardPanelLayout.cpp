@@ -60,8 +60,8 @@ Animator& AddListAnimator(SceneObject& row) {
 Animator& AddButtonDeco(SceneObject& slot) {
     slot.Add<CanvasGroup>();
     AddBox(slot, "Shade", Fill(), kWell);
-    SceneObject& lock = AddImage(slot, "Lock", "ui/circle", TopRight(8, 8, 42, 42), kWell).Object();
-    AddImage(lock, "Icon", "icons/lock", Fill(9), kDim);
+    SceneObject& lock = AddImage(slot, "Lock", "ui/circle", TopRight(4, 4, 36, 36), kWell).Object();
+    AddImage(lock, "Icon", "icons/lock", Fill(7), kDim);
 
     constexpr float kShadeAlpha = 0.45f;
     const AnimationTrack shown{"", Animated::Alpha, {{0, 1}}};

@@ -69,9 +69,10 @@ UISequentialRewardPanel& UISequentialRewardPanel::Build(SceneObject& parent) {
     panel.TheSlider = AddBar(card);
     for (int gift = 0; gift < kGiftCount; ++gift) panel.TheItemAssets[gift] = AddGift(card, gift);
 
-    panel.GetBtn = AddTextButton(card, "GetBtn", "SEQUENTIAL_WATCH", Bottom(0, 88, 420, 104), kVideo, "pictures/video");
+    panel.GetBtn = AddTextButton(card, "GetBtn", "SEQUENTIAL_WATCH", Bottom(0, 84, kRewardRowWidth, 104), kVideo,
+                                 "pictures/video");
     AddSparkTrail(*panel.GetBtn);
-    panel.RewardCountText = AddBadge(card, "RewardCountText", {}, Bottom(190, 136, 92, 42));
+    panel.RewardCountText = AddBadge(card, "RewardCountText", {}, Bottom(kRewardRowWidth / 2 - 36, 134, 92, 42));
     return panel;
 }
 

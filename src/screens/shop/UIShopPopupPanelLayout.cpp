@@ -55,7 +55,7 @@ UIShopGoldPopupAsset AddGoldPack(SceneObject& grid, int index) {
 
     SceneObject& stage = AddNode(tile, "Stage", Fill(0, 10, 0, 138));
     AddGlow(stage, Fill(20, -20, 20, -30), kGold.WithAlpha(0.16f + 0.07f * static_cast<float>(index)));
-    AddImage(stage, "IconImage", PictureOf(Market().GoldTypeArray.at(index + 1)), Fill(0, -4, 0, -8));
+    AddImage(stage, "IconImage", PictureOf(Market().GoldTypeArray.at(index + 1)), Fill(0, -4, 0, 2));
     if (index + 1 == kGoldPackCount) AddTwinkles(stage, "Twinkles", Fill(60, 10, 60, 20), kGold);
 
     asset.RewardText = AddLabel(tile, "RewardText", {}, Bottom(0, 116, 260, 48), {38, kGold});
