@@ -19,7 +19,8 @@ constexpr std::size_t kLateObjects = 1000;
 constexpr std::size_t kLateRoutines = 6;
 constexpr std::size_t kLateTweens = 4;
 constexpr std::size_t kLateBytes = 3 << 20;
-constexpr std::size_t kBytesPerPooledObject = 1500;
+/// With the particles that it has had to hold.
+constexpr std::size_t kBytesPerPooledObject = 4000;
 
 void Count(const SceneObject& object, bool isPooled, Census& census) {
     ++(isPooled ? census.PooledObjects : census.Objects);

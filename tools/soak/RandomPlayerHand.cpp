@@ -5,10 +5,10 @@
 namespace orvalin::soak {
 
 std::optional<Control> RandomPlayer::ChooseControl() {
-    constexpr int kCandidates = 2;
+    const int candidates = _mood == Mood::Browsing ? 8 : 2;
     std::vector<Control> controls = ShownControls();
     std::optional<Control> choice;
-    for (int found = 0; found < kCandidates && !controls.empty();) {
+    for (int found = 0; found < candidates && !controls.empty();) {
         const auto drawn = controls.begin() + _chance.Between(0, static_cast<int>(controls.size()) - 1);
         if (drawn->IsInReach() && (drawn->Name() != "UIExitPanel/YesBtn" || _seed % 4 != 0)) {
             if (!choice || _presses[drawn->Name()] < _presses[choice->Name()]) choice = *drawn;

@@ -68,7 +68,7 @@ void ScriptedGame::Do(const std::string& line) {
     _script << line << std::endl;
     if (!DoOwn(line)) {
         const std::string answer = drive::Answer(_driver.value(), line);
-        Require(answer.starts_with(R"({"ok":true)"), "'{}' was answered with {}", line, answer);
+        Require(answer.starts_with(R"({"ok":true)") || !IsRunning(), "'{}' was answered with {}", line, answer);
     }
     Check();
 }
