@@ -6,6 +6,7 @@
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "screens/kit/Sortings.hpp"
 #include "support/TempFolder.hpp"
 
 namespace orvalin::drive {
@@ -41,7 +42,7 @@ TEST_F(ProtocolTest, TimeIsVirtualAndTheWallClockMovesAlone) {
 
 TEST_F(ProtocolTest, ATapGoesToWhateverIsInFront) {
     SceneObject& panel = SceneObject::Create("TestPanel");
-    Canvas::AddTo(panel, {SortingLayer::System});
+    Canvas::AddTo(panel, {SortingLayer::System, screens::kit::kTitleSorting.Order + 1});
     const auto addSurface = [&panel](const char* name) -> SceneObject& {
         SceneObject& object = panel.AddChild(name).SetSize({80, 80}).SetAnchor({1, 1}).SetPivot({1, 1});
         object.Add<Label>().TakesPointer = true;

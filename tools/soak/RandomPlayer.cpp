@@ -51,7 +51,8 @@ void RandomPlayer::Start() {
     constexpr std::array kLocales{"en_US", "en_US", "ko_KR", "de_DE", "th_TH", "ja_JP"};
     constexpr std::array kScreens{Vec2(720, 1280), Vec2(720, 1280), Vec2(1080, 2400), Vec2(1536, 2048)};
     _screen = _chance.Among(kScreens);
-    const char* const locale = _chance.Among(kLocales);
+    // Only a newcomer in Korea meets the terms, which a few seeds must not leave to chance.
+    const char* const locale = _seed % 5 == 0 && _game.FrameCount() == 0 ? "ko_KR" : _chance.Among(kLocales);
     const char* const network = _chance.OneIn(2) ? "online" : "offline";
     _game.Do(fmt::format("start {} {} {} {} {}", _chance.Between(1, 1'000'000), locale, _screen.x, _screen.y, network));
 
