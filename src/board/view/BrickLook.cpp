@@ -17,8 +17,8 @@ constexpr float kItemRadius = 0.25f;
 constexpr int kRoundSegments = 66;
 
 std::vector<Vec2> RegularPolygon(int corners, float radius) {
-    std::vector<Vec2> points;
-    for (int i = 0; i < corners; ++i) points.push_back(Rotate({radius, 0}, 360.0f * i / corners));
+    std::vector<Vec2> points(corners);
+    for (int i = 0; i < corners; ++i) points[i] = Rotate({radius, 0}, 360.0f * i / corners);
     return points;
 }
 

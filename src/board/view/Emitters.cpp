@@ -79,7 +79,7 @@ ParticleSettings Flames(int count, Vec2 area) {
     return {.Picture = SpriteNamed("fx/smoke"),
             .Duration = 0.12f,
             .Burst = count / 2,
-            .Rate = count / 2 / 0.12f,
+            .Rate = count / 2.0f / 0.12f,
             .Area = area,
             .Speed{0.2f, 0.9f},
             .Lifetime{0.3f, 0.5f},

@@ -20,7 +20,7 @@ Color Grey(Color color, float amount) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings): never negative
 }
 
 bool IsUprightQuad(std::span<const Vertex> c) {

@@ -116,7 +116,7 @@ void SceneObject::DestroyNow() {
 }
 
 void SceneObject::RunDestroyedSteps() {
-    for (std::size_t i = 0; i < _components.size(); ++i) {  // NOLINT(modernize-loop-convert): a step may add one
+    for (std::size_t i = 0; i < _components.size(); ++i) {  // By index: a step may add one.
         Component& component = *_components[i];
         // It may be destroyed from within a switch that has not reached this component yet.
         component.SyncLiveness();

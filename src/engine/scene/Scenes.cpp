@@ -33,7 +33,7 @@ void Scenes::FinishLoads() {
 }
 
 void Scenes::FinishDestruction() {
-    for (std::size_t i = 0; i < _doomed.size(); ++i) {  // NOLINT(modernize-loop-convert): destroying may doom more
+    for (std::size_t i = 0; i < _doomed.size(); ++i) {  // By index: destroying may doom more.
         if (SceneObject* object = _doomed[i].Get()) object->DestroyNow();
     }
     _doomed.clear();

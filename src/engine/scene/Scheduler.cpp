@@ -25,7 +25,7 @@ RoutineTask& Scheduler::Adopt(Routine routine) {
 
 void Scheduler::RunStarts() {
     // By index: a start may bring more components to life.
-    for (std::size_t i = 0; i < _starting.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < _starting.size(); ++i) {
         Component* component = _starting[i].Get();
         if (!component || !component->_isRunning || component->_isStarted) continue;
         component->_isStarted = true;

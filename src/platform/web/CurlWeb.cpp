@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
@@ -100,7 +101,7 @@ private:
             if (_request.Method != "POST") Set(CURLOPT_CUSTOMREQUEST, _request.Method.c_str());
         }
         for (const auto& [name, value] : _request.Headers) {
-            _headers.reset(curl_slist_append(_headers.release(), (name + ": " + value).c_str()));
+            _headers.reset(curl_slist_append(_headers.release(), fmt::format("{}: {}", name, value).c_str()));
         }
         Set(CURLOPT_HTTPHEADER, _headers.get());
     }

@@ -45,7 +45,7 @@ public:
     void Destroy(const T& actor) { _doomed.push_back(actor.UID); }
 
     void FlushDestroys() {
-        for (std::size_t i = 0; i < _doomed.size(); ++i) {  // NOLINT(modernize-loop-convert): one may doom another
+        for (std::size_t i = 0; i < _doomed.size(); ++i) {  // By index: one may doom another.
             const auto found = ObjectByUID.find(_doomed[i]);
             if (found == ObjectByUID.end()) continue;
             T* actor = found->second;
