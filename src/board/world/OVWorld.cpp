@@ -117,6 +117,7 @@ bool OVWorld::IsStageWon() const {
 
 void OVWorld::actEnterGameOverState(bool isSuccess) {
     TheBTCollectBallParam = {.ResultSuccess = isSuccess};
+    if (isSuccess) BoardScene::Instance().WarningRootTrans->SetActive(false);
     TheState = State::GameOver;
 }
 
