@@ -20,6 +20,8 @@ endif()
 if(ORVALIN_SANITIZE)
     add_compile_options(-fsanitize=${ORVALIN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    # The instrumented code makes GCC see uninitialised values inside the standard library.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_link_options(-fsanitize=${ORVALIN_SANITIZE})
     if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
         # Clang 14 can't assemble a coroutine with this check.

@@ -20,7 +20,8 @@ Color Grey(Color color, float amount) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings): never negative
+    return static_cast<std::uint8_t>(Clamp01(channel) * 255 +
+                                     0.5f);  // NOLINT(bugprone-incorrect-roundings): never negative
 }
 
 bool IsUprightQuad(std::span<const Vertex> c) {
