@@ -51,8 +51,8 @@ TEST_F(EndlessTest, EveryRowIsPlayedOnceInChunksOfTwoOrThree) {
 TEST_F(EndlessTest, ATurnTakesItsRowFromItsBlockAndTheLastBlockRepeats) {
     Table().DataArray = {{.TurnMin = 1, .TurnMax = 2, .MapLineIndexList = {11, 10}},
                          {.TurnMin = 3, .TurnMax = 5, .MapLineIndexList = {22, 20, 21}}};
-    std::vector<int> rows;
-    for (int turn = 0; turn < 7; ++turn) rows.push_back(RowOfTurn(BlockOfTurn(Table(), turn), turn));
+    std::vector<int> rows(7);
+    for (int turn = 0; turn < 7; ++turn) rows[turn] = RowOfTurn(BlockOfTurn(Table(), turn), turn);
     EXPECT_THAT(rows, ElementsAre(11, 10, 22, 20, 21, 22, 20));
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -18,7 +19,8 @@ namespace fs = std::filesystem;
 std::string TextKey(const std::string& key, const std::string& text, const std::string& lastLine = "") {
     std::string toml = "[" + key + "]\n";
     for (const auto& [keyword, language] : data::LocalizationKeywordMapper::LanguageByKeyword) {
-        toml += (keyword == "vi" && !lastLine.empty() ? lastLine : keyword + " = \"" + keyword + text + "\"") + "\n";
+        toml += keyword == "vi" && !lastLine.empty() ? lastLine : fmt::format("{0} = \"{0}{1}\"", keyword, text);
+        toml += '\n';
     }
     return toml;
 }
