@@ -130,11 +130,27 @@ TEST_F(LocalStoreTest, ASubscriptionOutlastsRestartsAndExpiresByTheClock) {
     EXPECT_FALSE(User().IsRemoveAD());
 }
 
-TEST_F(LocalStoreTest, OpensWithADamagedLedgerButNotWithoutAConnection) {
-    Outside.TheFiles.Write(NextEnvironment.DataFolder + "/store.json", AsBytes("{\"orders\":["));
+TEST_F(LocalStoreTest, StaysClosedWithADamagedLedgerAndKeepsItsOrders) {
+    Choose("SHOP06", "LaterBtn");
+    const std::string path = NextEnvironment.DataFolder + "/store.json";
+    const Bytes ledger = *Outside.TheFiles.Read(path);
+    const std::string damaged = "{\"orders\":[";
+    Outside.TheFiles.Write(path, AsBytes(damaged));
     Launch();
-    Choose("SHOP11", "BuyBtn");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("store stays closed")));
+    EXPECT_FALSE(Checkout::IsStoreReady());
+    Checkout::StartPurchase("SHOP02");
+    Frames(2);
+    EXPECT_EQ(AsText(*Outside.TheFiles.Read(path)), damaged);
 
+    Outside.TheFiles.Write(path, ledger);
+    Launch();
+    EXPECT_TRUE(Checkout::IsStoreReady());
+    EXPECT_THAT(Delivered(), ElementsAre("SHOP06"));
+}
+
+TEST_F(LocalStoreTest, StaysClosedWithoutAConnection) {
+    Choose("SHOP11", "BuyBtn");
     NextSettings.Set("local.faults", "store_connect");
     Launch();
     EXPECT_FALSE(Checkout::IsStoreReady());

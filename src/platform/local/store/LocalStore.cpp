@@ -59,7 +59,13 @@ void LocalStore::Connect(services::StoreListener& listener) {
 
 void LocalStore::FinishConnecting(services::StoreListener& listener) {
     if (LocalFaults::Instance().StoreConnect) return;
-    _ledger = JsonFile::Load<StoreLedger>(LedgerPath()).value_or(StoreLedger());
+    // Starting afresh would write over the orders in a damaged ledger, so the store stays closed instead.
+    std::optional<StoreLedger> ledger = JsonFile::Load<StoreLedger>(LedgerPath());
+    if (!ledger) {
+        Log::Error("The store stays closed until {} is mended or removed", LedgerPath());
+        return;
+    }
+    _ledger = *std::move(ledger);
     std::erase_if(_ledger.Orders, HasLapsed);
     _listener = &listener;
 
