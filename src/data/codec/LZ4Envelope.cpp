@@ -15,6 +15,8 @@ constexpr std::uint8_t kInt32 = 0xD2;
 constexpr std::uint8_t kFixExt1 = 0xD4;
 constexpr std::uint8_t kFixExt16 = 0xD8;
 constexpr int kInt32Size = 5;
+/// The extension's header and the payload's length.
+constexpr int kHeaderSize = 6 + kInt32Size;
 
 /// No LZ4 block expands by more than this factor.
 constexpr std::int64_t kMaxExpansion = 255;
@@ -49,12 +51,15 @@ Bytes Decompress(ByteView block, std::int64_t size) {
 Bytes Wrap(Bytes payload) {
     if (payload.size() < kMinWrappedSize) return payload;
 
+    // Kept from one call to the next, at the size of the largest payload so far.
+    thread_local std::vector<char> block;
     const int size = static_cast<int>(payload.size());
-    std::vector<char> block(LZ4_compressBound(size));
+    block.resize(LZ4_compressBound(size));
     const int blockSize = LZ4_compress_default(reinterpret_cast<const char*>(payload.data()), block.data(), size,
                                                static_cast<int>(block.size()));
 
     Bytes envelope;
+    envelope.reserve(kHeaderSize + blockSize);
     AppendWord(envelope, kExt32, kInt32Size + blockSize);
     envelope.push_back(kExtensionType);
     AppendWord(envelope, kInt32, size);
