@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/LineRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/ObjectPool.hpp"
 
 namespace orvalin::board {
@@ -92,6 +93,20 @@ TEST_F(SpecialBricksTest, AShieldOpensEveryOtherTurnByTheRowItAppearedIn) {
     Board->PlayTurn(0);
     EXPECT_THAT(strikeBoth(1), ElementsAre(8, 8));
     EXPECT_TRUE(At(1, 7)->TheAnimator->IsIn("Base Layer.Off"));
+}
+
+TEST_F(SpecialBricksTest, AHitFlashesFromTheColourThatTheBrickHadBeforeIt) {
+    Start({{Kind::Plain, 5, 6, 2}, {Kind::Plain, 0, 6, 1}});
+    const SpriteRenderer& body = *At(5, 6)->TheRenderers.at(0);
+    const Color before = body.Tint;
+    Touch(5, 6);
+    ASSERT_NE(body.Tint, before) << "a weaker brick has another colour";
+
+    Board->Frames(1);
+    const Color expected = Lerp(before, BoardScene::Instance().TriggerColor, Board->FrameSeconds / 0.1f);
+    EXPECT_NEAR(body.Tint.r, expected.r, 1e-4f);
+    EXPECT_NEAR(body.Tint.g, expected.g, 1e-4f);
+    EXPECT_NEAR(body.Tint.b, expected.b, 1e-4f);
 }
 
 TEST_F(SpecialBricksTest, ALaserFiresForEveryBallHitsABigBrickOnceAndGoesAtTheDrop) {

@@ -76,10 +76,11 @@ void ObjectBrick::onTriggerCommon(int attackPoint, bool fromAction) {
 }
 
 void ObjectBrick::TakeDamage(int attackPoint) {
+    // The flash starts from the colour that the brick had before the hit.
+    DoTriggerHit();
     HealthPoint = std::max(HealthPoint - attackPoint, 0);
     UpdateHPText();
     UpdateColorize();
-    DoTriggerHit();
     if (HealthPoint > 0 || IsDestroying) return;
     PlaySound(Constant::AudEffID_BrickDestroy);
     Destroy(true);
