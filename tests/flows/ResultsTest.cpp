@@ -112,6 +112,15 @@ TEST_F(ResultsTest, ALostStageIsRetriedAndTheGiftsTakeTurns) {
     EXPECT_EQ(User().ClearedStageCount(), 6);
 }
 
+TEST_F(ResultsTest, ANegativePlayCountOpensNoGift) {
+    StartOnMap(7, kLostInTwoShots);
+    User().GamePlayCount = -1;
+    GiveUp();
+    AwaitPopup("UIGameResultFailurePanel");
+    Game().Wait(1);
+    EXPECT_EQ(TopPopup(), "UIGameResultFailurePanel");
+}
+
 TEST_F(ResultsTest, TheVideoRetryKeepsTheResultUntilTheVideoWasWatched) {
     Lose();
     platform::LocalFaults::Instance().AdLoad = true;

@@ -4,7 +4,6 @@
 #include "data/save/UserData.hpp"
 #include "engine/anim/Tween.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/WhileInState.hpp"
 #include "screens/hud/CurrentGame.hpp"
 #include "screens/ingame/UIGameIntroHelpPanel.hpp"
 #include "screens/ingame/UIGameItemHelpPanel.hpp"
@@ -116,9 +115,11 @@ Routine UIGameMainPanel::etorShowStageHint() {
 }
 
 Routine UIGameMainPanel::etorCloseStageHint() {
+    constexpr float kSettleTime = 0.1f;
     const Handle<Animator> hint = Scene().Stage1HelpTextAnim;
     hint->SetTrigger("Close");
-    co_await WhileInState(hint, "Base Layer.Close");
+    co_await Seconds(kSettleTime);
+    while (hint->IsIn("Base Layer.Close")) co_await NextFrame();
     hint->Object().SetActive(false);
 }
 

@@ -19,8 +19,11 @@ using shell::ApplicationManager;
 
 /// The two ladders take turns from one play to the next, for as long as both have something left.
 void OfferGift() {
+    const int playCount = data::UserData::Instance().GamePlayCount;
+    // A negative count picks neither ladder.
+    if (playCount < 0) return;
     const bool hasSequential = shell::HasSequentialRewardsLeft();
-    const bool isParadesTurn = data::UserData::Instance().GamePlayCount % 2 == 1;
+    const bool isParadesTurn = playCount % 2 == 1;
     if (shell::HasParadeRewardsLeft() && (isParadesTurn || !hasSequential)) {
         Scene().TheUIMainMenuPanel->OnClickParadeRewardBtn();
     } else if (hasSequential) {
