@@ -1,5 +1,7 @@
 #include "engine/io/Clock.hpp"
 #include "flows/RewardFlowTest.hpp"
+#include "screens/ShowPopup.hpp"
+#include "screens/rewards/UIDailyRewardPanel.hpp"
 
 namespace orvalin {
 namespace {
@@ -68,6 +70,23 @@ TEST_F(DailyRewardTest, ASkippedVideoLeavesThePlainClaimWhichTheBackKeyTakesOnce
     EXPECT_EQ(Gained(), Goods{100});
     EXPECT_FALSE(State().IsBlocked);
     EXPECT_THAT(State().Popups, IsEmpty()) << "the VIP offer was made today already";
+}
+
+TEST_F(DailyRewardTest, TheSeventhDaySparklesInFullOnlyOnItsOwnDayAndThenTheWeekStartsAgain) {
+    StartAtMenu();
+    Service().SetDailyRewardDay(5);
+    Game().Frames(1);
+    for (const float alpha : {0.25f, 1.0f}) {
+        SCOPED_TRACE(alpha);
+        ComeBackAfter(kDaySeconds);
+        AwaitPopup("UIDailyRewardPanel");
+        for (const auto& system : screens::Scene().TheUIDailyRewardPanel->Day7PartEffSets.Particles) {
+            EXPECT_FLOAT_EQ(system->Tint.a, alpha);
+        }
+        Tap("UIDailyRewardPanel/GetBtn");
+        AwaitClaim();
+    }
+    EXPECT_EQ(Service().DailyRewardDay(), 0);
 }
 
 TEST_F(DailyRewardTest, ADayOutsideTheWeekStartsItAfresh) {

@@ -179,6 +179,15 @@ TEST_F(OffersTest, EachPlanRunsForItsPeriodAndPaysOnceADay) {
     }
 }
 
+TEST_F(OffersTest, AnExpiryAtTickZeroStillCountsAsAPlan) {
+    User().SetLogValue(Constant::InventoryItemLogID_SubscriptionExpireTimeStamp, 0);
+    User().SetLogValue(Constant::InventoryItemLogID_SubscriptionOpenTimeStamp, 0);
+    Tap("UIMainMenuPanel/SubscriptionBtn");
+    EXPECT_FALSE(Has("UISubscriptionVIPPanel/SubscriptionBtns"));
+    Tap("UISubscriptionVIPPanel/GetBtn");
+    EXPECT_EQ(Gained(), GoodsOf(kVipGold));
+}
+
 TEST_F(OffersTest, ADeferredPlanStartsWithoutItsPopupAndPaysFromTheNextDay) {
     Tap("UIMainMenuPanel/SubscriptionBtn");
     Purchase("UISubscriptionVIPPanel/SubscriptionBtns", "CancelBtn");
