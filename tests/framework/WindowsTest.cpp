@@ -119,10 +119,14 @@ TEST_F(WindowsTest, ATemplatePopupOpensByPathObeysItsLockAndIsDestroyedByClosing
     EXPECT_FALSE(popup->Close());
     EXPECT_EQ(UIPopup::TopPopup(), popup.Get());
     RunFor(1);
+    const Handle<UITemplatePopup> unwired = SceneObject::Create("Unwired").Add<UITemplatePopup>();
+    unwired->Open(nullptr);
+    EXPECT_EQ(UIPopup::TopPopup(), popup.Get());
+    EXPECT_THAT(TakeErrors(), ElementsAre("if(null == initAction)"));
     popup->isCloseLock = false;
     popup->Open(nullptr);
     Frames(1);
-    EXPECT_FALSE(popup || TheRaycaster.IsEnabled());
+    EXPECT_FALSE(popup || unwired || TheRaycaster.IsEnabled());
     EXPECT_THAT(TakeErrors(), ElementsAre("if(null == initAction)"));
 }
 

@@ -3,12 +3,12 @@
 namespace orvalin::framework {
 
 void UITemplatePopup::Open(const std::function<void(UITemplatePopup&)>& initAction) {
+    UIPopup::Open();
     if (!initAction) {
         Log::Error("if(null == initAction)");
         Close();
         return;
     }
-    UIPopup::Open();
     initAction(*this);
 }
 

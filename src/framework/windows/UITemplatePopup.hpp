@@ -11,7 +11,7 @@ public:
     bool isCloseLock = false;
 
     using UIPopup::Open;
-    /// Opens it, then hands it to `initAction`. Without one it is of no use, and closes.
+    /// Opens it, then hands it to `initAction`. Without one it is of no use, and closes again.
     void Open(const std::function<void(UITemplatePopup&)>& initAction);
 
     bool Close() override { return !isCloseLock && UIPopup::Close(); }
