@@ -13,7 +13,6 @@
 namespace orvalin {
 namespace {
 
-using data::UserData;
 using platform::LocalFaults;
 using testing::Contains;
 using testing::ElementsAre;

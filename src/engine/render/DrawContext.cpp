@@ -1,5 +1,7 @@
 #include "engine/render/DrawContext.hpp"
 
+#include <cmath>
+
 #include "engine/core/Log.hpp"
 #include "engine/render/Bounds.hpp"
 #include "engine/scene/Resources.hpp"
@@ -20,8 +22,7 @@ Color Grey(Color color, float amount) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 +
-                                     0.5f);  // NOLINT(bugprone-incorrect-roundings): never negative
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
 }
 
 bool IsUprightQuad(std::span<const Vertex> c) {
