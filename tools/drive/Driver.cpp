@@ -38,7 +38,9 @@ constexpr int kAimFrames = 32;
 
 struct Driver::Rig {
     Rig(const app::Options& options, Rendering rendering, Web* network)
-        : TheLaunch(options), IsReal(rendering == Rendering::Real), Screen(TheLaunch.TheDevice.ScreenSize) {
+        : TheLaunch(options),
+          IsReal(rendering == Rendering::Real),
+          Screen(TheLaunch.TheDevice.ScreenSize, platform::OffscreenDrawing::Light) {
         if (options.Now) Virtual.TheClock.Set(*options.Now);
         Virtual.TheDevice.Facts = TheLaunch.TheDevice;
         Virtual.TheGraphics.Output = TheLaunch.TheDevice.ScreenSize;

@@ -10,6 +10,7 @@ namespace orvalin {
 class NullGraphics final : public Graphics {
 public:
     Vec2 Output{720, 1280};
+    bool Filters = true;
     std::function<void(const TriangleBatch&)> OnDraw;
 
     Vec2 OutputSize() override { return Output; }
@@ -26,6 +27,7 @@ public:
     void Draw(const TriangleBatch& batch) override {
         if (OnDraw) OnDraw(batch);
     }
+    bool FiltersTextures() override { return Filters; }
 
 private:
     class Blank final : public Texture {

@@ -69,6 +69,9 @@ public:
     /// Clears the target, or the screen when there is none, and directs the following batches to it.
     virtual void Begin(Color background, Texture* target) = 0;
     virtual void Draw(const TriangleBatch& batch) = 0;
+
+    /// Whether a texture is sampled between its pixels. One that is not looks grainy when it is drawn much smaller.
+    virtual bool FiltersTextures() { return true; }
 };
 
 }  // namespace orvalin

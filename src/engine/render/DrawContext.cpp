@@ -13,6 +13,8 @@ namespace {
 constexpr float kGreyedBrightness = 0.6f;
 /// With more atlas pixels than this to an output pixel, linear filtering skips some.
 constexpr float kMaxReduction = 2.2f;
+/// Without filtering, any reduction skips some.
+constexpr float kMaxUnfilteredReduction = 1;
 /// A quad is trimmed when it is this many times as wide or as tall as the output.
 constexpr float kMaxExcess = 1.5f;
 
@@ -133,6 +135,7 @@ Texture& DrawContext::Atlas() {
         _white = SpriteNamed("white");
         _atlas = &Resources::Instance().Atlas();
         _atlasSize = _atlas->Size();
+        _maxReduction = Graphics::Instance().FiltersTextures() ? kMaxReduction : kMaxUnfilteredReduction;
     }
     return *_atlas;
 }
@@ -144,7 +147,8 @@ Rect DrawContext::UvOf(const Sprite* picture) {
 }
 
 Rect DrawContext::UvOf(const Sprite* picture, Vec2 outputSize) {
-    const Vec2 limit = outputSize * kMaxReduction;
+    Atlas();
+    const Vec2 limit = outputSize * _maxReduction;
     while (picture && picture->Half && picture->Region.Size().x > limit.x && picture->Region.Size().y > limit.y) {
         picture = picture->Half;
     }

@@ -70,6 +70,7 @@ private:
 
     Texture* _atlas = nullptr;
     Vec2 _atlasSize{1, 1};
+    float _maxReduction = 1;
     const Sprite* _white = nullptr;
 };
 

@@ -10,7 +10,7 @@ struct OffscreenGraphics::Video {
     sdl::Renderer Renderer;
 };
 
-OffscreenGraphics::OffscreenGraphics(Vec2 size) : _size(size) {}
+OffscreenGraphics::OffscreenGraphics(Vec2 size, OffscreenDrawing drawing) : _size(size), _drawing(drawing) {}
 OffscreenGraphics::~OffscreenGraphics() = default;
 
 void OffscreenGraphics::Finish() {
@@ -26,9 +26,14 @@ SDL_Renderer* OffscreenGraphics::Renderer() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody reads SDL's events here, so an interrupt must not be turned into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // OpenGL comes first because SDL's own software renderer doesn't filter triangles; Mesa's software driver gives
-    // the same picture on every machine.
+    // Mesa's software driver gives the same picture on every machine.
     SDL_setenv("LIBGL_ALWAYS_SOFTWARE", "1", SDL_FALSE);
+    // At the normal priority, so that the environment still decides.
+    if (_drawing == OffscreenDrawing::Light) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    } else {
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    }
     // If SDL's own renderer is asked for after all, it must not load Mesa just to show its picture to nobody.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlGraphics.hpp"
 
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.hpp"
@@ -108,6 +109,15 @@ void SdlGraphics::Draw(const TriangleBatch& batch) {
                                              batch.Indices.data(), static_cast<int>(batch.Indices.size()), sizeof(int));
     // Said once, because it would recur in every frame.
     if (result != 0 && !std::exchange(_hasFailedToDraw, true)) Log::Error("Could not draw: {}", SDL_GetError());
+}
+
+bool SdlGraphics::FiltersTextures() {
+    if (!_filtersTextures) {
+        // SDL's own renderer draws triangles with the nearest pixel, whatever the texture's scale mode.
+        SDL_RendererInfo info{};
+        _filtersTextures = SDL_GetRendererInfo(Renderer(), &info) != 0 || std::string_view(info.name) != "software";
+    }
+    return *_filtersTextures;
 }
 
 Bitmap SdlGraphics::ReadScreen() {

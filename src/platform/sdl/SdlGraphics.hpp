@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/io/Graphics.hpp"
 
 struct SDL_Renderer;
@@ -15,6 +17,7 @@ public:
     std::unique_ptr<Texture> CreateTarget(int width, int height) final;
     void Begin(Color background, Texture* target) final;
     void Draw(const TriangleBatch& batch) final;
+    bool FiltersTextures() final;
 
     /// What has been drawn to the screen, fully opaque.
     Bitmap ReadScreen();
@@ -29,6 +32,7 @@ private:
     class SdlTexture;
 
     bool _hasFailedToDraw = false;
+    std::optional<bool> _filtersTextures;
 };
 
 }  // namespace orvalin::platform

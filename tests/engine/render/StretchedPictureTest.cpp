@@ -53,6 +53,18 @@ TEST_F(StretchedPictureTest, DrawnSmallAPictureComesFromASmallerCopy) {
     }
 }
 
+TEST_F(StretchedPictureTest, WithoutFilteringAPictureComesFromTheCopyNearestItsSize) {
+    for (const bool filters : {true, false}) {
+        Outside.TheGraphics.Filters = filters;
+        Restart();
+        const Sprite* circle = SpriteNamed("ui/circle");
+        AddCanvas().AddChild("Box").SetSize(circle->NativeSize()).Add<Image>(circle);
+        Draw();
+        const Sprite* copy = filters ? circle : circle->Half;
+        EXPECT_EQ(Drawn.at(0).Corners[0].Uv * Resources::Instance().Atlas().Size(), copy->Region.Min);
+    }
+}
+
 TEST_F(StretchedPictureTest, FillsCoverTheirShareFromTheRightSide) {
     using enum Image::FillMethod;
     const struct {
