@@ -3,6 +3,7 @@
 #include "data/save/UserData.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "engine/io/Settings.hpp"
 #include "services/Callback.hpp"
 #include "services/SettingKeys.hpp"
 #include "services/web/Requests.hpp"
