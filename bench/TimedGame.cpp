@@ -4,9 +4,8 @@
 
 #include "Timings.hpp"
 #include "app/Game.hpp"
-#include "data/save/UserData.hpp"
-#include "data/tables/DataManager.hpp"
 #include "drive/Observe.hpp"
+#include "drive/ReturningPlayer.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "shell/SceneStateManager.hpp"
 
@@ -15,18 +14,6 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / Time::kFrameRate;
 constexpr double kPatienceSeconds = 300;
-
-void BecomeReturningPlayer(int clearedStages) {
-    data::UserData& user = data::UserData::Instance();
-    const Ticks today = Clock::Instance().Today();
-    user.SetLogValue(Constant::InventoryItemLogID_SendFirstUserStage0, 1);
-    user.SetLogValue(Constant::InventoryItemLogID_SubscriptionOpenTimeStamp, today);
-    user.Service().SetDailyRewardDayResetTimeStamp(today);
-    user.Personal().SetLastPlayedStageIndex(clearedStages);
-    for (int stage = 0; stage < clearedStages; ++stage) {
-        user.AddStageInfo(data::DataManager::Instance().RawStageDataCollection.DataArray.at(stage));
-    }
-}
 
 }  // namespace
 
@@ -41,7 +28,7 @@ TimedGame::TimedGame(int clearedStages, std::string locale)
                             _screen,           _text};
     _runtime.emplace(backends, _launch.TheEnvironment, _launch.TheSettings);
     app::StartGame();
-    BecomeReturningPlayer(clearedStages);
+    drive::BecomeReturningPlayer(clearedStages);
 }
 
 TimedGame::FrameCost TimedGame::Frame() {

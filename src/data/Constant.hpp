@@ -54,6 +54,7 @@ std::string URL_ShareGameIOS();
 std::string URL_MoreGameAndroid();
 std::string URL_MoreGameIOS();
 std::string URL_Terms();
+/// Without a slash at its end; empty when there is no editor.
 std::string EditorServerURL();
 
 // Stage editor

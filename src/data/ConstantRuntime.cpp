@@ -58,7 +58,7 @@ std::string URL_Terms() {
 }
 
 std::string EditorServerURL() {
-    return Settings::Instance().Text("servers.editor");
+    return ServerAddress("servers.editor");
 }
 
 }  // namespace orvalin::Constant

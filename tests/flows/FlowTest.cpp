@@ -10,10 +10,10 @@
 #include "content/maps/MapReader.hpp"
 #include "content/maps/MapRecords.hpp"
 #include "data/codec/LZ4Envelope.hpp"
-#include "data/tables/DataManager.hpp"
+#include "data/tables/TableNames.hpp"
 #include "drive/ObjectPath.hpp"
 #include "drive/Protocol.hpp"
-#include "engine/io/Clock.hpp"
+#include "drive/ReturningPlayer.hpp"
 #include "engine/io/DiskFiles.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Scenes.hpp"
@@ -81,15 +81,7 @@ void FlowTest::Kill() {
 
 void FlowTest::StartAtMenu(int clearedStages) {
     Start();
-    data::UserData& user = User();
-    const Ticks today = Clock::Instance().Today();
-    user.SetLogValue(Constant::InventoryItemLogID_SendFirstUserStage0, 1);
-    user.SetLogValue(Constant::InventoryItemLogID_SubscriptionOpenTimeStamp, today);
-    user.Service().SetDailyRewardDayResetTimeStamp(today);
-    user.Personal().SetLastPlayedStageIndex(clearedStages);
-    for (int stage = 0; stage < clearedStages; ++stage) {
-        user.AddStageInfo(data::DataManager::Instance().RawStageDataCollection.DataArray.at(stage));
-    }
+    drive::BecomeReturningPlayer(clearedStages);
     Ready();
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/scene/RunFramesUntil.hpp"
+
 namespace orvalin {
 
 EngineTest::EngineTest()
@@ -38,12 +40,7 @@ void EngineTest::RunFor(float seconds) {
 }
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, float maxSeconds) {
-    const double deadline = Time::RealNow() + maxSeconds;
-    while (!condition()) {
-        if (Time::RealNow() > deadline) return false;
-        Frames(1);
-    }
-    return true;
+    return RunFramesUntil(condition, maxSeconds, [this] { Frames(1); });
 }
 
 std::vector<std::string> EngineTest::TakeErrors() {

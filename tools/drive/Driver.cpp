@@ -13,6 +13,7 @@
 #include "engine/io/DiskFiles.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SceneRenderer.hpp"
+#include "engine/scene/RunFramesUntil.hpp"
 #include "platform/sdl/OffscreenGraphics.hpp"
 #include "platform/sdl/PictureFile.hpp"
 #include "platform/text/PangoText.hpp"
@@ -95,12 +96,7 @@ void Driver::Wait(double seconds) {
 }
 
 bool Driver::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
-    const double deadline = Time::RealNow() + maxSeconds;
-    while (!condition()) {
-        if (Time::RealNow() >= deadline) return false;
-        Frames(1);
-    }
-    return true;
+    return RunFramesUntil(condition, maxSeconds, [this] { Frames(1); });
 }
 
 void Driver::Ready() {

@@ -7,6 +7,7 @@
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/scene/ObjectPool.hpp"
+#include "engine/scene/RunFramesUntil.hpp"
 
 namespace orvalin::harness {
 namespace {
@@ -126,12 +127,7 @@ void HeadlessBoard::Frames(int count) {
 }
 
 bool HeadlessBoard::RunUntil(const std::function<bool()>& condition, float maxSeconds) {
-    const double deadline = Time::RealNow() + maxSeconds;
-    while (!condition()) {
-        if (Time::RealNow() > deadline) return false;
-        Frames(1);
-    }
-    return true;
+    return RunFramesUntil(condition, maxSeconds, [this] { Frames(1); });
 }
 
 }  // namespace orvalin::harness

@@ -9,7 +9,7 @@ Routine DataManager::etorRequest(std::string rest, EditorDataProtocol jsonObject
                                  std::function<void(const ResponseData*)> onComplete) {
     std::optional<ResponseData> response;
     if (const std::string server = Constant::EditorServerURL(); !server.empty()) {
-        WebRequest request{.Url = server.substr(0, server.find_last_not_of('/') + 1) + "/ed1/ov3" + rest,
+        WebRequest request{.Url = server + "/ed1/ov3" + rest,
                            .Method = "POST",
                            .Body = Json::Encode(jsonObject, Json::Layout::Indented)};
         request.Headers.emplace_back("Content-Type", "Application/json");

@@ -17,4 +17,9 @@ int Settings::Number(std::string_view key) const {
     return value;
 }
 
+std::string ServerAddress(std::string_view settingKey) {
+    const std::string& address = Settings::Instance().Text(settingKey);
+    return address.substr(0, address.find_last_not_of('/') + 1);
+}
+
 }  // namespace orvalin

@@ -22,4 +22,7 @@ private:
     std::map<std::string, std::string, std::less<>> _values;
 };
 
+/// The address that a setting holds, without a slash at its end, so that a path can follow. Empty when none is set.
+std::string ServerAddress(std::string_view settingKey);
+
 }  // namespace orvalin

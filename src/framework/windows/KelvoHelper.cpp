@@ -1,7 +1,6 @@
 #include "framework/windows/KelvoHelper.hpp"
 
 #include "engine/anim/Tween.hpp"
-#include "engine/scene/Input.hpp"
 #include "engine/ui/Raycaster.hpp"
 
 namespace orvalin::framework::KelvoHelper {
@@ -21,12 +20,6 @@ std::function<bool()> PreventUIRaycastEventsFunc() {
         switchAll(true);
         return true;
     };
-}
-
-std::vector<Vec2> GetTouches() {
-    std::vector<Vec2> touches;
-    if (const std::optional<Vec2> touch = Input::Instance().Touch()) touches.push_back(*touch);
-    return touches;
 }
 
 }  // namespace orvalin::framework::KelvoHelper

@@ -30,4 +30,12 @@ void PurchasePopup::BuyOnce(const std::string& productID, std::string_view bough
     services::Checkout::StartPurchase(productID);
 }
 
+bool PurchasePopup::TakeOnce(const data::PaymentData& aPaymentData, const std::string& productID,
+                             std::string_view boughtFlag, void (*refreshMenu)()) {
+    if (aPaymentData.product_dataid != productID) return false;
+    data::UserData::Instance().SetLogValue(boughtFlag, 1);
+    IAPListenerManager::InvokeOnSceneReady(refreshMenu);
+    return true;
+}
+
 }  // namespace orvalin::screens

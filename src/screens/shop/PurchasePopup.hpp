@@ -23,6 +23,10 @@ protected:
     /// Starts the purchase of a product that is bought only once. If its Log item says that it has been, the menu is
     /// refreshed instead.
     static void BuyOnce(const std::string& productID, std::string_view boughtFlag, void (*refreshMenu)());
+    /// If the payment is for that product, sets its Log item, refreshes the menu once the scene is ready, and answers
+    /// true.
+    static bool TakeOnce(const data::PaymentData& aPaymentData, const std::string& productID,
+                         std::string_view boughtFlag, void (*refreshMenu)());
 };
 
 }  // namespace orvalin::screens

@@ -1,10 +1,9 @@
 #include "screens/shop/UIRemoveADPanel.hpp"
 
-#include "data/save/UserData.hpp"
+#include "data/Constant.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
 #include "services/purchases/Checkout.hpp"
-#include "services/purchases/IAPListenerManager.hpp"
 
 namespace orvalin::screens {
 namespace {
@@ -28,9 +27,7 @@ void UIRemoveADPanel::Open() {
 }
 
 bool UIRemoveADPanel::OnPurchaseSuccess(const data::PaymentData& aPaymentData) {
-    if (aPaymentData.product_dataid != kShopID) return false;
-    data::UserData::Instance().SetLogValue(kBoughtFlag, 1);
-    services::IAPListenerManager::InvokeOnSceneReady(RefreshMenu);
+    if (!TakeOnce(aPaymentData, kShopID, kBoughtFlag, RefreshMenu)) return false;
     return Object().IsActiveInHierarchy() && Close();
 }
 

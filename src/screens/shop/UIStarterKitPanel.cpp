@@ -1,13 +1,12 @@
 #include "screens/shop/UIStarterKitPanel.hpp"
 
-#include "data/save/UserData.hpp"
+#include "data/Constant.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
 #include "screens/shop/Products.hpp"
 #include "screens/shop/RewardItem.hpp"
 #include "screens/shop/UIShopPopupPanel.hpp"
 #include "services/purchases/Checkout.hpp"
-#include "services/purchases/IAPListenerManager.hpp"
 
 namespace orvalin::screens {
 namespace {
@@ -34,9 +33,7 @@ void UIStarterKitPanel::Open() {
 }
 
 bool UIStarterKitPanel::OnPurchaseSuccess(const data::PaymentData& aPaymentData) {
-    if (aPaymentData.product_dataid != kShopID) return false;
-    data::UserData::Instance().SetLogValue(kBoughtFlag, 1);
-    services::IAPListenerManager::InvokeOnSceneReady(RefreshMenu);
+    if (!TakeOnce(aPaymentData, kShopID, kBoughtFlag, RefreshMenu)) return false;
     if (!Object().IsActiveInHierarchy()) return false;
     UIShopPopupPanel::DoPayment(kShopID, aPaymentData.boostBonusInt);
     return Close();

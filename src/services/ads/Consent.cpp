@@ -3,6 +3,7 @@
 #include "engine/anim/Tween.hpp"
 #include "engine/io/Dispatcher.hpp"
 #include "engine/io/Preferences.hpp"
+#include "engine/io/Settings.hpp"
 #include "services/Providers.hpp"
 #include "services/ServiceHost.hpp"
 #include "services/SettingKeys.hpp"

@@ -3,12 +3,10 @@
 #include <deque>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.hpp"
 #include "services/banners/BrivaneBannerData.hpp"
-#include "services/web/Crypto.hpp"
 
 namespace orvalin::services {
 
@@ -18,11 +16,6 @@ struct BannerInternalResponse;
 class BannerManager final : public Component {
 public:
     static BannerManager& Instance();
-
-    static std::string Md5Sum(std::string_view text) { return Crypto::Md5Sum(text); }
-    static std::shared_ptr<Texture> LoadTextureToFile(const std::string& filename) {
-        return BrivaneBannerData::LoadTextureToFile(filename);
-    }
 
     /// The house banners; empty when there are none. Their pictures may not have arrived yet.
     std::vector<BrivaneBannerData> internalBanner;

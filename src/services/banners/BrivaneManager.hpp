@@ -2,11 +2,9 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/scene/Component.hpp"
 #include "services/banners/BrivaneConfig.hpp"
-#include "services/web/Crypto.hpp"
 
 namespace orvalin::services {
 
@@ -14,10 +12,6 @@ namespace orvalin::services {
 class BrivaneManager final : public Component {
 public:
     static BrivaneManager& Instance();
-
-    static std::string Md5Sum(std::string_view text) { return Crypto::Md5Sum(text); }
-    static std::string Encrypt(std::string_view text) { return Crypto::Encrypt(text); }
-    static std::string Decrypt(std::string_view text) { return Crypto::Decrypt(text); }
 
     int NextAdGamePlayCount = 1;
 

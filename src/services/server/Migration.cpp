@@ -5,6 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/io/Device.hpp"
 #include "engine/io/Environment.hpp"
+#include "engine/io/Settings.hpp"
 #include "services/Market.hpp"
 #include "services/ServiceHost.hpp"
 #include "services/SettingKeys.hpp"

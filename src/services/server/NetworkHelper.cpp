@@ -2,6 +2,7 @@
 
 #include "data/save/UserData.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/io/Settings.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "services/Callback.hpp"
 #include "services/SettingKeys.hpp"

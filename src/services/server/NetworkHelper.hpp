@@ -3,10 +3,8 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/scene/Component.hpp"
-#include "services/web/Crypto.hpp"
 
 namespace orvalin::services {
 
@@ -31,9 +29,6 @@ public:
     static void RequestAddQueue(std::string url, std::string method, std::string bodyJsonString, Completion onComplete);
     /// Sends at once, and only once.
     static void Request(const std::string& url, std::string method, std::string bodyJsonString, Completion onComplete);
-
-    static std::string Encrypt(std::string_view text) { return Crypto::Encrypt(text); }
-    static std::string Decrypt(std::string_view text) { return Crypto::Decrypt(text); }
 
 private:
     /// Receives nothing after a transport failure.

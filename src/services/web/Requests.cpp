@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/io/Settings.hpp"
-
 namespace orvalin::services {
 namespace {
 
@@ -23,11 +21,6 @@ WebRequest Post(std::string url, std::string body, std::string contentType) {
 }
 
 }  // namespace
-
-std::string ServerAddress(std::string_view settingKey) {
-    const std::string& address = Settings::Instance().Text(settingKey);
-    return address.substr(0, address.find_last_not_of('/') + 1);
-}
 
 std::string WithPort(const std::string& address, int port) {
     constexpr std::string_view kSchemeEnd = "://";

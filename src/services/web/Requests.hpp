@@ -11,9 +11,6 @@ namespace orvalin::services {
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
-/// The address that a setting holds, without a slash at its end. Empty when none is set.
-std::string ServerAddress(std::string_view settingKey);
-
 /// The same address on another port.
 std::string WithPort(const std::string& address, int port);
 

@@ -2,6 +2,7 @@
 #include "services/SettingKeys.hpp"
 #include "services/banners/BannerManager.hpp"
 #include "services/banners/BrivaneManager.hpp"
+#include "services/web/Crypto.hpp"
 
 namespace orvalin::services {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(BannersTest, TheSettingComesIntoForceTrimmedAndItsPicturesAreDownloadedOn
                 ElementsAre(FieldsAre("GET", "/brivane/?cfg=0123456789a_0123456789b", "", "", testing::_),
                             FieldsAre("GET", "/a.png", "", "", testing::_)));
     EXPECT_THAT(Network.Timeouts, testing::Each(30));
-    EXPECT_EQ(Cached(BrivaneManager::Md5Sum(Server.Address() + "/a.png")), "picture");
+    EXPECT_EQ(Cached(Crypto::Md5Sum(Server.Address() + "/a.png")), "picture");
     EXPECT_EQ(Banners().GetNextBanner(), BannerAt("/a.png"));
     EXPECT_NE(Banners().lastBanner->Texture(), nullptr);
 
