@@ -89,6 +89,13 @@ TEST_F(GameItemsTest, TheThunderboltClearsTheStrongestColumnAndCanWin) {
     EXPECT_EQ(Board->Result(), Outcome::Won);
 }
 
+TEST_F(GameItemsTest, ABombThatTheThunderboltSetsOffCanWinBeforeTheShot) {
+    Start({{Kind::HorizontalBomb, 2, 5}, {Kind::Plain, 2, 6, 90}, {Kind::Plain, 8, 5, 80}});
+    World().ExecuteGameItem(kThunderbolt);
+    Board->Frames(3);
+    EXPECT_EQ(Board->Result(), Outcome::Won);
+}
+
 TEST_F(GameItemsTest, TheThunderboltForgetsTheColumnsOfTheLastGame) {
     Start({{Kind::Plain, 2, 5, 90}});
     EXPECT_FALSE(World().IsAllZeroHighestBrickVertHP());

@@ -101,8 +101,11 @@ void OVWorld::ProcessActionQueue(float /*delta*/) {
     _actionTypeBlockCacheList.pop_front();
     OnProcessActionTypeBrick(next);
 
+    if (TheState != State::AllBallReady) return;
     // What an item or a last chance sets off before the shot is not taken back by an undo of that shot.
-    if (TheState == State::AllBallReady) StoreTurnGameData();
+    StoreTurnGameData();
+    // A bomb that the thunderbolt set off may take the last brick, and that wins as the bolt itself would.
+    if (_actionTypeBlockCacheList.empty() && IsStageWon()) actEnterGameOverState(true);
 }
 
 void OVWorld::RemoveDestroyedBricks() {
