@@ -1,0 +1,13 @@
+// Linked into programs that use the platform under the thread sanitizer, so that only our own races are reported.
+
+// NOLINTBEGIN(bugprone-reserved-identifier)
+
+/// Pango sets fontconfig up on a thread of its own, and the test's web server answers on others. Neither library is
+/// built for the sanitizer, which can't see how they synchronise within themselves.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libfontconfig.so\n"
+           "race:libglib-2.0.so\n"
+           "race:libcpp-httplib.so\n";
+}
+
+// NOLINTEND(bugprone-reserved-identifier)
