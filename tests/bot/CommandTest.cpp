@@ -33,13 +33,13 @@ TEST(BotCommand, DeliversResultsInOrderUpToTheFirstFailure) {
     EXPECT_THAT(lines, ElementsAre("0", "1", "2"));
 }
 
-TEST(BotCommand, ReportsTheBestScoreAndMedianTurnsOfTheWinsAndPlotsThem) {
+TEST(BotCommand, ReportsTheBestScoreAndMedianTurnsAndCoinsOfTheWinsAndPlotsThem) {
     const Stage stage{.Row = {.DataIndex = 6, .Star2Score = 100, .Star3Score = 200}};
-    const std::string line =
-        DescribeStage(stage, {{{true, 90, 9, 4}, {false, 500, 3, 7}, {true, 200, 5, 2}, {true, 150, 6, 2}}});
+    const std::string line = DescribeStage(
+        stage, {{{true, 90, 9, 4, 3}, {false, 500, 3, 7, 5}, {true, 200, 5, 2, 4}, {true, 150, 6, 2, 0}}});
     EXPECT_EQ(
         line,
-        R"({"stage":7,"plays":4,"wins":3,"best":200,"star2":100,"star3":200,"turns":6,"threeStarWins":1,"longestVolley":7})");
+        R"({"stage":7,"plays":4,"wins":3,"best":200,"star2":100,"star3":200,"turns":6,"threeStarWins":1,"coins":3,"longestVolley":7})");
     EXPECT_THAT(PlotDifficulty(line, line), testing::StartsWith("<svg"));
     EXPECT_ANY_THROW(PlotDifficulty("", line));
 }

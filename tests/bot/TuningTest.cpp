@@ -36,8 +36,10 @@ TEST(Tuning, PressureRisesInWaves) {
 
 TEST(Tuning, ThreeStarsAreReachedButNotByMostEvenWhereScoresTie) {
     EXPECT_THAT(ChooseStarScores({400, 455, 500, 520, 600, 640, 715, 900}), FieldsAre(450, 710, 0));
-    EXPECT_THAT(ChooseStarScores({300, 300, 300, 300, 300, 300, 300, 305}), FieldsAre(270, 305, 0));
-    EXPECT_THAT(ChooseStarScores({800}), FieldsAre(720, 800, 0));
+    EXPECT_THAT(ChooseStarScores({300, 300, 300, 300, 300, 300, 300, 305}), FieldsAre(220, 305, 0));
+    EXPECT_THAT(ChooseStarScores({800}), FieldsAre(600, 800, 0));
+    // The two-star marker keeps clear of the others on the score bar.
+    EXPECT_THAT(ChooseStarScores({20, 30, 400, 400, 400, 400, 400, 400}), FieldsAre(100, 400, 0));
 }
 
 TEST(Tuning, AHopelessStageBecomesWinnableAndKeepsItsProportions) {

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "board/game/GameManager.hpp"
 #include "data/codec/Json.hpp"
 #include "data/editor/EditorProtocol.hpp"
@@ -11,6 +13,15 @@ using testing::ElementsAre;
 using testing::SizeIs;
 
 constexpr char kFirstStagePath[] = "/ed1/ov3/load/orvalin/normal/0001";
+
+/// Where the bricks stand and how strong they are. Until a stage is cleared, a coin brick stands in for a random plain
+/// one, so which brick that is changes from one start to the next.
+std::vector<drive::BrickState> Places(std::vector<drive::BrickState> bricks) {
+    for (drive::BrickState& brick : bricks) {
+        if (brick.Id == "BLK044") brick.Id = "BLK001";
+    }
+    return bricks;
+}
 
 class StageEditorTest : public FlowTest {
 protected:
@@ -41,17 +52,17 @@ TEST_F(StageEditorTest, ADeveloperPlaysTheEditorsStageAndSurvivesItsFailures) {
     Start();
     Ready();
     const int ballCount = State().World.Balls;
-    const std::vector<drive::BrickState> packaged = State().World.Bricks;
+    const std::vector<drive::BrickState> packaged = Places(State().World.Bricks);
 
     Reload();
     Offer(144);
     Reload();
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no stage"), testing::HasSubstr("not whole rows")));
-    EXPECT_EQ(State().World.Bricks, packaged);
+    EXPECT_EQ(Places(State().World.Bricks), packaged);
 
     Offer(143);
     Reload();
-    EXPECT_THAT(State().World.Bricks, testing::Contains(drive::BrickState{"BLK001", 3, 8, 42}));
+    EXPECT_THAT(Places(State().World.Bricks), testing::Contains(drive::BrickState{"BLK001", 3, 8, 42}));
     EXPECT_EQ(State().World.Balls, ballCount);
     EXPECT_EQ(board::GameManager::Instance().StageIndex, 11);
     EXPECT_THAT(Editor.Requests(), SizeIs(3));

@@ -47,6 +47,9 @@ GameResult PlayGame(const Setup& setup, int stageNumber, int play, int mostTurns
     }
     result.Won = board.Result() == Outcome::Won;
     result.Score = board.World().Score;
+    // The result screen counts the coins two seconds after it opens, so those still flying to the counter are paid too.
+    if (result.Won) board.Frames(2 * static_cast<int>(Time::kFrameRate));
+    result.Coins = board.Game().CollectCoinCount;
     return result;
 }
 

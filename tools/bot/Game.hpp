@@ -23,6 +23,8 @@ struct GameResult {
     int Turns = 0;
     /// In the player's seconds, with the speed-up.
     double LongestVolley = 0;
+    /// Coins gathered, the gold that a new player's first clear pays besides the stars.
+    int Coins = 0;
 };
 
 /// A stage that stands on anchors never ends by itself; after this many turns the bot gives it up as lost.

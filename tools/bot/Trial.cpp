@@ -41,6 +41,11 @@ int Trial::MedianTurns() const {
     return turns[turns.size() / 2];
 }
 
+int Trial::MedianCoins() const {
+    const std::vector<int> coins = Figures(*this, &GameResult::Coins);
+    return Wins() > 0 ? coins[coins.size() / 2] : 0;
+}
+
 double Trial::LongestVolley() const {
     return std::ranges::max(Games, {}, &GameResult::LongestVolley).LongestVolley;
 }
@@ -60,15 +65,12 @@ bool PlayForThreeStars(Trial& trial, const Stage& stage, const Setup& setup) {
 }
 
 std::string DescribeStage(const Stage& stage, const Trial& trial) {
-    return nlohmann::ordered_json{{"stage", stage.Number()},
-                                  {"plays", trial.Plays()},
-                                  {"wins", trial.Wins()},
-                                  {"best", trial.BestScore()},
-                                  {"star2", stage.Row.Star2Score},
-                                  {"star3", stage.Row.Star3Score},
-                                  {"turns", trial.MedianTurns()},
-                                  {"threeStarWins", trial.WinsWithAtLeast(stage.Row.Star3Score)},
-                                  {"longestVolley", std::lround(trial.LongestVolley())}}
+    return nlohmann::ordered_json{
+        {"stage", stage.Number()},       {"plays", trial.Plays()},
+        {"wins", trial.Wins()},          {"best", trial.BestScore()},
+        {"star2", stage.Row.Star2Score}, {"star3", stage.Row.Star3Score},
+        {"turns", trial.MedianTurns()},  {"threeStarWins", trial.WinsWithAtLeast(stage.Row.Star3Score)},
+        {"coins", trial.MedianCoins()},  {"longestVolley", std::lround(trial.LongestVolley())}}
         .dump();
 }
 

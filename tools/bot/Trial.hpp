@@ -20,6 +20,8 @@ struct Trial {
     int BestScore() const;
     int MedianTurns() const;
     double LongestVolley() const;
+    /// The median coins of the games that were won.
+    int MedianCoins() const;
 };
 
 /// Plays the stage `plays` times.

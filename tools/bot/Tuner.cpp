@@ -126,7 +126,7 @@ content::Setting ChooseStarScores(const std::vector<int>& scores) {
     while (isForMost(roundDown(*chosen)) && chosen + 1 != scores.end()) ++chosen;
 
     const int three = std::max(2 * kScoreStep, isForMost(roundDown(*chosen)) ? *chosen : roundDown(*chosen));
-    const int two = roundDown(std::min(scores[scores.size() / 6], three * 9 / 10));
+    const int two = roundDown(std::clamp(scores[scores.size() / 6], (three + 3) / 4 + kScoreStep - 1, three * 3 / 4));
     return {std::max(kScoreStep, two), three};
 }
 

@@ -108,12 +108,16 @@ TEST(MapText, RefusesAStageThatCannotBePlayed) {
                                       {"balls 0\nstars 10 20", 1, "ball count"},
                                       {"balls 1\nstars 0 20", 2, "star scores"},
                                       {"balls 1\nstars 20 20", 2, "star scores"},
+                                      {"balls 1\nstars 530 590", 2, "three quarters of the three-star"},
+                                      {"balls 1\nstars 40 170", 2, "a quarter to three quarters"},
                                   });
 }
 
 TEST(MapText, AcceptsWhatOnlyJustFits) {
-    for (const std::string& text : {Stage(2, {"1 1"}), Stage(14, {"1 .", ". .", ". ###", "A5 ."}),
-                                    Stage(9, {"### .", "W5 ="}), Stage(12, {"(out) (z)", "(in) (z)"})}) {
+    for (const std::string& text :
+         {Stage(2, {"1 1"}), "balls 1\nstars 30 40\n" + Rows(2, {"1 1"}), "balls 1\nstars 10 40\n" + Rows(2, {"1 1"}),
+          Stage(14, {"1 .", ". .", ". ###", "A5 ."}), Stage(9, {"### .", "W5 ="}),
+          Stage(12, {"(out) (z)", "(in) (z)"})}) {
         EXPECT_NO_THROW(CheckMap(ParseMap(text, "map.txt"))) << text;
     }
 }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <numeric>
+#include <vector>
 
+#include "content/sound/Filter.hpp"
 #include "content/sound/Meter.hpp"
 #include "content/sound/Synthesiser.hpp"
 
@@ -31,6 +36,41 @@ double SharpestBend(const Samples& samples, std::size_t first, std::size_t last)
     return sharpest;
 }
 
+/// The effect started `rate` times a second for `seconds`, as a volley plays it.
+Audio Repeated(const Audio& effect, double rate, double seconds) {
+    Audio volley;
+    volley.Resize(ToFrames(seconds) + effect.Frames());
+    for (int play = 0; play < static_cast<int>(rate * seconds); ++play) {
+        for (std::size_t side = 0; side < 2; ++side) {
+            const std::size_t start = ToFrames(play / rate);
+            for (std::size_t i = 0; i < effect.Frames(); ++i)
+                volley.Channels[side][start + i] += effect.Channels[side][i];
+        }
+    }
+    return volley;
+}
+
+/// What is left above `cutoff`, four poles steep: a small speaker, or the treble alone.
+Audio HighPassed(Audio audio, double cutoff) {
+    for (Samples& samples : audio.Channels) {
+        for (int pass = 0; pass < 2; ++pass) {
+            Filter filter(FilterKind::High, cutoff);
+            for (double& sample : samples) sample = filter.Process(sample);
+        }
+    }
+    return audio;
+}
+
+/// The sum of the squares of `count` frames from `first`.
+double Energy(const Audio& audio, std::size_t first = 0, std::size_t count = SIZE_MAX) {
+    const std::size_t last = first + std::min(count, audio.Frames() - first);
+    double energy = 0;
+    for (const Samples& samples : audio.Channels) {
+        for (std::size_t i = first; i < last; ++i) energy += samples[i] * samples[i];
+    }
+    return energy;
+}
+
 class PackagedSounds : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,7 +88,8 @@ TEST_F(PackagedSounds, EffectsAreLevelAndNeitherClipNorClick) {
     for (const auto& [name, audio] : _effects) {
         SCOPED_TRACE(name);
         EXPECT_LT(Peak(audio), -3);
-        EXPECT_NEAR(Loudness(audio), kCommonLoudness - 2, 4.1);
+        EXPECT_GT(Loudness(audio), kCommonLoudness - 12.1);
+        EXPECT_LT(Loudness(audio), kCommonLoudness + 2.1);
         for (const Samples& samples : audio.Channels) {
             EXPECT_NEAR(std::reduce(samples.begin(), samples.end()) / static_cast<double>(samples.size()), 0, 1e-4);
             EXPECT_NEAR(samples.front(), 0, 1e-4);
@@ -60,20 +101,41 @@ TEST_F(PackagedSounds, EffectsAreLevelAndNeitherClipNorClick) {
 TEST_F(PackagedSounds, ABusyVolleyDoesNotClip) {
     // The game plays each effect at most twenty times a second.
     Audio volley;
-    volley.Resize(ToFrames(2));
+    volley.Resize(ToFrames(2.5));
     for (const char* name : {"brick_hit", "brick_destroy", "brick_iron", "item_laser", "thunder"}) {
-        const Samples& effect = _effects.at(name).Channels[0];
-        for (int play = 0; play < 20; ++play) {
-            for (std::size_t i = 0; i < effect.size(); ++i) volley.Channels[0][ToFrames(play * 0.05) + i] += effect[i];
-        }
+        const Audio each = Repeated(_effects.at(name), 20, 2);
+        for (std::size_t i = 0; i < each.Frames(); ++i) volley.Channels[0][i] += each.Channels[0][i];
     }
     EXPECT_LT(Peak(volley), 0);
 }
 
+TEST_F(PackagedSounds, AVolleyOfHitsStaysUnderTheFanfareAndThunderIsNotShrill) {
+    EXPECT_LT(Loudness(Repeated(_effects.at("brick_hit"), 20, 2)), Loudness(_effects.at("ui_game_success")) - 2);
+    const Audio thunder = Repeated(_effects.at("thunder"), 20, 2);
+    EXPECT_LT(Energy(HighPassed(thunder, 2000)), 0.2 * Energy(thunder));
+}
+
+TEST_F(PackagedSounds, WhatLandsWarnsOrBlowsUpCarriesThroughASmallSpeaker) {
+    for (const char* name : {"brick_drop_down", "block_warning", "block_bomb"}) {
+        const Audio& effect = _effects.at(name);
+        EXPECT_GT(Loudness(HighPassed(effect, 500)), Loudness(effect) - 6) << name;
+    }
+}
+
+TEST_F(PackagedSounds, MusicRisesAndFallsAndIsNotDark) {
+    // Twelve seconds are four bars.
+    const std::size_t section = ToFrames(12);
+    std::vector<double> sections;
+    for (std::size_t first = 0; first + section <= _music.Frames(); first += section)
+        sections.push_back(Energy(_music, first, section));
+    EXPECT_GT(10 * std::log10(std::ranges::max(sections) / std::ranges::min(sections)), 3);
+    EXPECT_GT(10 * std::log10(Energy(HighPassed(_music, 2000)) / Energy(_music)), -24);
+}
+
 TEST_F(PackagedSounds, MusicJoinsWithoutAClickOrAGap) {
     const std::size_t end = _music.Frames();
-    ASSERT_GE(end, ToFrames(40));
-    ASSERT_LE(end, ToFrames(60));
+    ASSERT_GE(end, ToFrames(80));
+    ASSERT_LE(end, ToFrames(120));
     EXPECT_LT(Peak(_music), -3);
     for (const Samples& samples : _music.Channels) {
         EXPECT_LE(SharpestBend(samples, end - 2, end), 1.5 * SharpestBend(samples, end - ToFrames(0.1), end - 2));

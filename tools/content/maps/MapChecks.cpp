@@ -102,6 +102,9 @@ void CheckStage(const Map& map) {
     if (map.Stars.First <= 0 || map.Stars.Second <= map.Stars.First) {
         Refuse(map, map.Stars.Line, "star scores must be 0 < two stars < three stars");
     }
+    if (!AreStarMarkersApart(map.Stars.First, map.Stars.Second)) {
+        Refuse(map, map.Stars.Line, "two stars must need a quarter to three quarters of the three-star score");
+    }
     CheckBottomRows(map);
     CheckFootprints(map);
     CheckPiles(map);

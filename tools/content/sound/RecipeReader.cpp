@@ -84,7 +84,7 @@ Recipe ReadRecipe(const std::filesystem::path& file) {
     table.AllowOnly({"length", "loop", "level", "voice", "echo", "reverb"});
     Recipe recipe{.Length = Number(table, "length", kDuration),
                   .Loops = table.Has("loop") && table.Bool("loop"),
-                  .Level = Number(table, "level", {-6, 2}, 0)};
+                  .Level = Number(table, "level", {-12, 4}, 0)};
     for (const TomlTable& voice : table.Tables("voice")) recipe.Voices.push_back(ReadVoice(voice, recipe.Length));
     if (const auto echo = Part(table, "echo", {"delay", "feedback", "mix"})) {
         recipe.TheEcho = {Number(*echo, "delay", {0.01F, 2}), Number(*echo, "feedback", {0, 0.7F}),
