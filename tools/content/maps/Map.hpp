@@ -29,13 +29,13 @@ struct MapRow {
     int Line = 0;
 };
 
-/// A header line's numbers, and where the text has them.
 /// The score bar puts the two-star marker as far along as its score is of three stars'. Kept between a quarter and
 /// three quarters of it, the marker stands clear of the first and the last.
 constexpr bool AreStarMarkersApart(int twoStars, int threeStars) {
     return 4 * twoStars >= threeStars && 4 * twoStars <= 3 * threeStars;
 }
 
+/// A header line's numbers, and where the text has them.
 struct Setting {
     int First = 0;
     int Second = 0;
