@@ -6,6 +6,7 @@
 #include "flows/FlowTest.hpp"
 #include "framework/text/LocalizedText.hpp"
 #include "platform/local/LocalFaults.hpp"
+#include "screens/settings/UISaveLoadPanel.hpp"
 #include "services/Providers.hpp"
 #include "services/cloud/GameServices.hpp"
 #include "services/web/Crypto.hpp"
@@ -179,6 +180,33 @@ TEST_F(CloudSaveTest, ThereIsNoWayOutUntilTheReadHasAnswered) {
 
     cloud->AnswerRead({}, {});
     Acknowledge("SETTING_13");
+}
+
+TEST_F(CloudSaveTest, AReadThatNeverAnswersIsGivenUpAndItsLateAnswerIgnored) {
+    StartInSettings();
+    Save();
+    const Bytes saved = User().GetThePackedUserData();
+    User().AddGold(5);
+    const auto cloud = std::make_shared<SlowCloud>();
+    const auto local = std::exchange(services::Providers::Instance().TheGameServices, cloud);
+    Load();
+    Game().Wait(screens::UISaveLoadPanel::kAnswerSeconds - 1);
+    EXPECT_TRUE(State().IsBlocked);
+    Screenshot("cloud-read-waiting");
+    Game().Wait(1.5);
+    Screenshot("cloud-read-given-up");
+    EXPECT_FALSE(State().IsBlocked);
+    Acknowledge("SETTING_13");
+
+    cloud->AnswerRead({services::SavedGameStatus::kSuccess}, saved);
+    Game().Wait(1);
+    EXPECT_EQ(State().Gold, 205);
+    EXPECT_THAT(State().Popups, ElementsAre("UISettingPanel"));
+
+    // A write that never answers is given up in the same way.
+    Press("UISettingPanel/SaveBtn");
+    Game().Wait(screens::UISaveLoadPanel::kAnswerSeconds);
+    Acknowledge("DISCONNECT_01");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "drive/ObjectPath.hpp"
+#include "engine/ui/Image.hpp"
 #include "flows/PurchaseTest.hpp"
 #include "services/purchases/IAPListenerManager.hpp"
 #include "services/purchases/PurchaseRecords.hpp"
@@ -55,6 +57,27 @@ TEST_F(OffersTest, TheStarterKitIsGrantedOnce) {
         EXPECT_FALSE(Has("UIMainMenuPanel/StarterKitBtn"));
         EXPECT_EQ(Gained(), GoodsOf(1300, 3));
         Relaunch();
+    }
+}
+
+TEST_F(OffersTest, TheStoreShowsEachOfferWithItsOwnPicture) {
+    const auto pictureAt = [](std::string_view path) {
+        const SceneObject* object = drive::FindActive(path);
+        const Image* image = object ? object->Get<Image>() : nullptr;
+        return image ? image->Picture : nullptr;
+    };
+    for (const char* offer : {"StarterKit", "RemoveAD"}) {
+        SCOPED_TRACE(offer);
+        const std::string panel = fmt::format("UI{}Panel", offer);
+        Tap(fmt::format("UIMainMenuPanel/{}Btn", offer));
+        Tap(panel + "/BuyBtn");
+        AwaitPopup("LocalStore");
+        Game().Wait(0.5);
+        Screenshot(fmt::format("store-{}", offer));
+        ASSERT_NE(pictureAt(panel + "/Picture"), nullptr);
+        EXPECT_EQ(pictureAt("LocalStore/Picture"), pictureAt(panel + "/Picture"));
+        Tap("LocalStore/CancelBtn");
+        Game().Back();
     }
 }
 

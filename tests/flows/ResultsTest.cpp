@@ -1,5 +1,8 @@
+#include <malloc.h>
+
 #include "board/game/GameManager.hpp"
 #include "data/tables/DataManager.hpp"
+#include "drive/ObjectPath.hpp"
 #include "flows/FlowTest.hpp"
 #include "platform/local/LocalFaults.hpp"
 
@@ -138,6 +141,20 @@ TEST_F(ResultsTest, TheVideoRetryKeepsTheResultUntilTheVideoWasWatched) {
     Ready();
     EXPECT_THAT(State().Popups, IsEmpty());
     EXPECT_EQ(State().World.Bricks.size(), 5) << "the brick and four lasers";
+}
+
+TEST_F(ResultsTest, AVideoRetryOutlivedByItsResultDoesNothing) {
+    // Freed memory is scribbled over, so that a call into the destroyed panel misbehaves rather than reading what the
+    // panel left behind.
+    mallopt(M_PERTURB, 0xA5);
+    const std::shared_ptr<void> unscribble(nullptr, [](void*) { mallopt(M_PERTURB, 0); });
+    Lose();
+    Tap("UIGameResultFailurePanel/ADRetryBtn");
+    drive::FindActive("UIGameResultFailurePanel")->Destroy();
+    FinishVideo();
+    Game().Wait(1);
+    EXPECT_THAT(Events(), Not(Contains("Retry_ad")));
+    EXPECT_EQ(State().World.Bricks.size(), 1u) << "the lost board stays";
 }
 
 TEST_F(ResultsTest, AnEndlessGameKeepsItsBestScoreAcrossARestart) {

@@ -7,7 +7,7 @@ namespace orvalin::data {
 void PackedUserData::UpdateUserStageInfoDict() {
     UserStageInfoDict.clear();
     for (const PackedUserStageInfo& stage : ThePackedUserStageInfo) {
-        if (stage.StageID().empty()) throw DecodeError("a stage record has no ID");
+        if (stage.StageID().IsAbsent()) throw DecodeError("a stage record has no ID");
         if (!UserStageInfoDict.emplace(stage.StageID(), UserStageInfoDict.size()).second) {
             throw DecodeError("two stage records have the ID " + stage.StageID());
         }

@@ -34,7 +34,7 @@ struct PackedUserData {
     /// The position of each stage ID in ThePackedUserStageInfo. Not stored.
     std::map<std::string, std::size_t, std::less<>> UserStageInfoDict;
 
-    /// Throws DecodeError when a stage record has no ID, or shares it with another.
+    /// Throws DecodeError when a stage record has no ID (nil), or shares it with another. An empty ID is an ID.
     void UpdateUserStageInfoDict();
 
     static void Fields(auto& self, auto& codec) {

@@ -14,7 +14,7 @@ public:
     int StageIndex() const { return _stageIndex; }
     void SetStageIndex(int value) { Set(_stageIndex, value); }
 
-    const std::string& StageID() const { return _stageID; }
+    const NullableString& StageID() const { return _stageID; }
     void SetStageID(NullableString value) { Set(_stageID, std::move(value)); }
 
     int ClearCount() const { return _clearCount; }

@@ -21,7 +21,7 @@ struct DataLoaded : Event<> {};
 SaveContext CurrentContext() {
     const DataManager& tables = DataManager::Instance();
     return {tables.RawBallDataCollection, tables.RawItemDataCollection, Device::Instance().Info().UniqueId,
-            Clock::Instance().Today()};
+            Clock::Instance().Today(), tables.StageGroup()};
 }
 
 }  // namespace

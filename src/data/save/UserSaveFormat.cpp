@@ -49,16 +49,16 @@ void Upgrade(PackedUserData& save, std::int64_t today) {
     }
 }
 
-/// Gives a save whatever it lacks of a new one, in a new one's order.
-void FillIn(PackedUserData& save, const SaveContext& context) {
+/// Gives a save whatever it lacks of a new one, in a new one's order; a save that names no A/B group gets this one.
+void FillIn(PackedUserData& save, const SaveContext& context, std::int64_t group) {
     PackedUserUnifiedInventory& inventory = *save.ThePackedUserUnifiedInventory;
     inventory.FindOrAdd(BallInventory, Constant::DefaultBallDataID);
     for (const ItemData& item : context.Items.InventoryArray) {
         inventory.FindOrAdd(GameItem, item.ID, Constant::GameItemAppStartCount);
     }
 
-    std::int64_t& group = inventory.FindOrAdd(Log, Constant::InventoryItemLogID_ABTestingIndex).Quantity;
-    if (group != 1) group = 0;
+    std::int64_t& savedGroup = inventory.FindOrAdd(Log, Constant::InventoryItemLogID_ABTestingIndex, group).Quantity;
+    if (savedGroup != 1) savedGroup = 0;
     inventory.FindOrAdd(Log, Constant::InventoryItemLogID_StageLastTouchIndex, -1);
     // Whoever has cleared a stage must not be greeted as a newcomer.
     inventory.FindOrAdd(Log, Constant::InventoryItemLogID_SendFirstUserStage0,
@@ -84,7 +84,7 @@ PackedUserData CreateUserSave(const SaveContext& context) {
         {.Quantity = Constant::AppStartGoldQuantity},
         {.Quantity = Constant::AppStartStarQuantity},
     };
-    FillIn(save, context);
+    FillIn(save, context, 0);
     return save;
 }
 
@@ -94,7 +94,7 @@ PackedUserData DecodeUserSave(ByteView bytes, const SaveContext& context) {
     RequireProgress(*save);
     save->UpdateUserStageInfoDict();
     Upgrade(*save, context.Today);
-    FillIn(*save, context);
+    FillIn(*save, context, context.StageGroup);
     return std::move(*save);
 }
 

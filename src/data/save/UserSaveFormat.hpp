@@ -18,6 +18,8 @@ struct SaveContext {
     std::string DeviceID;
     /// The last local midnight, in ticks.
     std::int64_t Today = 0;
+    /// The A/B group of the stages in play, which a save that names no group keeps.
+    std::int64_t StageGroup = 0;
 };
 
 PackedUserData CreateUserSave(const SaveContext& context);

@@ -80,6 +80,7 @@ void DataManager::OnUserDataLoaded() {
 
 void DataManager::OnChangeABTestingStageInfo(int index) {
     Load(RawStageDataCollection, RawDataStageCollection.at(index));
+    _stageGroup = index;
 }
 
 Color DataManager::GetNormalizedColor(int groupIdx, int curValue, int maxValue) const {

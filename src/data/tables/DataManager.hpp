@@ -72,6 +72,8 @@ public:
 
     /// Switches to the stages of group 0 (A) or 1 (B). Throws for any other, and keeps the present table.
     void OnChangeABTestingStageInfo(int index);
+    /// The group whose stages RawStageDataCollection holds.
+    int StageGroup() const { return _stageGroup; }
 
     /// The tint of a brick with `curValue` of `maxValue` hit points: a level for each fifth. Throws std::out_of_range
     /// for an unknown group.
@@ -94,6 +96,8 @@ private:
     static void OnUserDataLoaded();
     void InitDatas();
     void InitFonts();
+
+    int _stageGroup = 0;
 };
 
 }  // namespace orvalin::data

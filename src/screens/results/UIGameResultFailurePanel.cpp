@@ -37,8 +37,11 @@ void UIGameResultFailurePanel::OnCreate() {
     CloseBtn->OnClick.Set([this] { Close(); });
     MainBtn->OnClick.Set([this] { Close(); });
     RetryBtn->OnClick.Set([this] { OnClickRetryBtn(); });
-    ADRetryBtn->OnClick.Set(
-        [this] { services::ShowRewardedVideo([this](bool isWatched) { OnRetryVideoResult(isWatched); }); });
+    ADRetryBtn->OnClick.Set([this] {
+        services::ShowRewardedVideo([self = Handle(*this)](bool isWatched) {
+            if (self) self->OnRetryVideoResult(isWatched);
+        });
+    });
     UIPopupPanel::OnCreate();
 }
 

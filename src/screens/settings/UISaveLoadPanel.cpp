@@ -1,5 +1,6 @@
 #include "screens/settings/UISaveLoadPanel.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "services/cloud/GpgsManager.hpp"
 #include "shell/ApplicationManager.hpp"
@@ -15,24 +16,27 @@ void UISaveLoadPanel::Open(std::string_view titleTextKey) {
     Open();
     textTitle->ForceKeyChange(titleTextKey);
     Show("COMMON_33", /*isBusy=*/true);
-    shell::ApplicationManager::Instance().SetPreventEmpty(true);
+    if (!_isBlocking) shell::ApplicationManager::Instance().SetPreventEmpty(true);
+    _isBlocking = true;
 }
 
 bool UISaveLoadPanel::Close() {
     UIPopupPanel::Close();
-    shell::ApplicationManager::Instance().SetPreventEmpty(false);
+    _isWaiting = false;
+    ReleaseInputBlock();
     return true;
 }
 
 void UISaveLoadPanel::OnSaveComplete() {
-    ShowResult("SETTING_09", /*isSuccess=*/true);
+    if (_isWaiting) ShowResult("SETTING_09", /*isSuccess=*/true);
 }
 
 void UISaveLoadPanel::OnSaveFailure() {
-    ShowResult("DISCONNECT_01", /*isSuccess=*/false);
+    if (_isWaiting) ShowResult("DISCONNECT_01", /*isSuccess=*/false);
 }
 
 void UISaveLoadPanel::OnLoadCheck(const std::optional<services::SavedGameMetadata>& game) {
+    if (!_isWaiting) return;
     if (!game) return ShowResult("SETTING_13", /*isSuccess=*/false);
 
     lastGamedata = *game;
@@ -47,10 +51,16 @@ void UISaveLoadPanel::OnLoad() {
 }
 
 void UISaveLoadPanel::OnLoadComplete() {
-    ShowResult("SETTING_11", /*isSuccess=*/true);
+    if (_isWaiting) ShowResult("SETTING_11", /*isSuccess=*/true);
 }
 
-void UISaveLoadPanel::Show(std::string_view contentKey, bool isBusy) const {
+void UISaveLoadPanel::Show(std::string_view contentKey, bool isBusy) {
+    _isWaiting = isBusy;
+    if (isBusy) {
+        RestartRoutine(_giveUp, etorGiveUp());
+    } else {
+        _giveUp.Stop();
+    }
     textContent->ForceKeyChange(contentKey);
     ProgressAnim->SetActive(isBusy);
     YesBtn->Object().SetActive(!isBusy);
@@ -63,6 +73,20 @@ void UISaveLoadPanel::ShowResult(std::string_view contentKey, bool isSuccess) {
     DoneMark->SetActive(isSuccess);
     YesBtnText->ForceKeyChange("COMMON_03");
     YesBtn->OnClick.Set([this] { Close(); });
+}
+
+void UISaveLoadPanel::ReleaseInputBlock() {
+    if (_isBlocking) shell::ApplicationManager::Instance().SetPreventEmpty(false);
+    _isBlocking = false;
+}
+
+Routine UISaveLoadPanel::etorGiveUp() {
+    co_await RealSeconds(kAnswerSeconds);
+    Log::Warning("The cloud gave no answer in {} s", kAnswerSeconds);
+    // The request fails as it would have failed of itself, with the same text.
+    if (const auto& fail = services::GpgsManager::OnSaveWorkFail(); fail && _isWaiting) fail();
+    if (_isWaiting) ShowResult("DISCONNECT_01", /*isSuccess=*/false);
+    ReleaseInputBlock();
 }
 
 }  // namespace orvalin::screens

@@ -27,6 +27,8 @@ void UISettingPanel::OnClickLoadBtn() const {
 }
 
 void UISettingPanel::Restore(const std::optional<Bytes>& savedGame) const {
+    // An answer that comes after the popup has given up on it is not taken.
+    if (!TheUISaveLoadPanel->IsWaiting()) return;
     data::UserData& user = data::UserData::Instance();
     if (!savedGame || savedGame->empty() || !user.CheckRawCompressDataExternal(*savedGame)) {
         return TheUISaveLoadPanel->OnLoadCheck(std::nullopt);

@@ -97,6 +97,18 @@ TEST_F(UserSaveFormatTest, SingleBadValuesAreReplacedAndProgressIsKept) {
               (OrderedMap<std::string, int>{{"BestTurn", 40}, {"BestScore", 0}}));
 }
 
+TEST_F(UserSaveFormatTest, AnEmptyStageIDIsKeptLikeAnyOther) {
+    Entries(Currency)[0].Quantity = 5000;
+    _save.ThePackedUserStageInfo.emplace_back().SetStageID("");
+    _save.ThePackedUserStageInfo.emplace_back().SetStageID("stage0002");
+    const Bytes before = Encode(_save);
+    Reload();
+    EXPECT_EQ(Encode(_save), before);
+    EXPECT_EQ(Describe(Currency), "=5000 =0");
+    EXPECT_EQ(_save.UserStageInfoDict.at(""), 0u);
+    EXPECT_EQ(_save.UserStageInfoDict.at("stage0002"), 1u);
+}
+
 TEST_F(UserSaveFormatTest, ASaveWithoutUsableProgressIsRefused) {
     EXPECT_THROW(DecodeUserSave(Hex("C0"), _context), DecodeError);
     const std::function<void()> damages[] = {
@@ -108,6 +120,9 @@ TEST_F(UserSaveFormatTest, ASaveWithoutUsableProgressIsRefused) {
         [&] { _save.ThePackedUserStageInfo.emplace_back(); },
         [&] {
             for (int i = 0; i < 2; ++i) _save.ThePackedUserStageInfo.emplace_back().SetStageID("twice");
+        },
+        [&] {
+            for (int i = 0; i < 2; ++i) _save.ThePackedUserStageInfo.emplace_back().SetStageID("");
         },
     };
     for (const auto& damage : damages) {

@@ -90,6 +90,20 @@ TEST_F(DataManagerTest, StagesFollowTheGroupOfTheLoadedSave) {
     EXPECT_EQ(IDs(Tables().RawStageDataCollection.DataArray), "B1");
 }
 
+TEST_F(DataManagerTest, ASaveThatNamesNoGroupKeepsTheStagesInPlay) {
+    PackedUserData unnamed = User().ThePackedUserData;
+    std::erase_if(unnamed.ThePackedUserUnifiedInventory->UnifiedInventoryDict[UnifiedInventoryItemType::Log],
+                  [](const auto& item) { return item.ID == Constant::InventoryItemLogID_ABTestingIndex; });
+    const Bytes blob = PackedEncoding::Encode(unnamed);
+    for (const int group : {1, 0}) {
+        User().SetLogValue(Constant::InventoryItemLogID_ABTestingIndex, group);
+        User().LoadRawDataExternal(User().GetThePackedUserData());
+        User().LoadRawDataExternal(blob);
+        EXPECT_EQ(IDs(Tables().RawStageDataCollection.DataArray), group == 1 ? "B1" : "A1");
+        EXPECT_EQ(User().IsGroupB(), group == 1);
+    }
+}
+
 TEST_F(DataManagerTest, ABrokenTableIsNamedAndEndsTheLoad) {
     OverrideTable(TableNames::kBalls, BallDataCollection{{{.ID = "twice"}, {.ID = "twice"}}});
     EXPECT_TRUE(Tables().RawBlockDataCollection.Find("BLK001"));

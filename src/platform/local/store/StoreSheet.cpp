@@ -4,6 +4,7 @@
 #include "platform/local/Sheet.hpp"
 #include "platform/local/store/StoreCatalogue.hpp"
 #include "screens/kit/PopupFrame.hpp"
+#include "screens/shop/Products.hpp"
 
 namespace orvalin::platform {
 namespace {
@@ -19,15 +20,17 @@ ProductLook LookOf(const std::string& productID) {
     using data::ShopType;
     const data::DataManager& tables = data::DataManager::Instance();
     const data::MarketData& row = tables.RawMarketDataCollection.At(productID);
-    if (row.RewardType == ShopType::NOAD) return {"pictures/no_ads", "MENU_NO_ADS"};
+    // The game's own picture of the product, so that the sheet plainly belongs to what the player tapped.
+    std::string picture(screens::PictureOf(row));
+    if (row.RewardType == ShopType::NOAD) return {std::move(picture), "MENU_NO_ADS"};
     if (row.RewardType == ShopType::Sub) {
-        return {"pictures/crown", "LOCAL_STORE_VIP", StoreCatalogue::PeriodOf(productID) / kTicksPerDay};
+        return {std::move(picture), "LOCAL_STORE_VIP", StoreCatalogue::PeriodOf(productID) / kTicksPerDay};
     }
     const data::RewardBundle& contents = tables.ProductContents(productID);
     const int* packedGold = contents.Find("gold");
     const int gold = packedGold ? *packedGold : row.RewardQuantity;
-    if (contents.size() > 1) return {"pictures/pack_2", "LOCAL_STORE_PACK", gold};
-    return {"pictures/coins_2", "COMMON_41", gold};
+    if (contents.size() > 1) return {std::move(picture), "LOCAL_STORE_PACK", gold};
+    return {std::move(picture), "COMMON_41", gold};
 }
 
 }  // namespace
