@@ -1,4 +1,5 @@
 #include "screens/kit/Buttons.hpp"
+#include "screens/kit/Column.hpp"
 #include "screens/kit/Pictures.hpp"
 #include "screens/kit/PopupFrame.hpp"
 #include "screens/kit/Row.hpp"
@@ -16,7 +17,6 @@ using namespace kit;
 
 constexpr float kContentWidth = 576;
 constexpr float kHalfWidth = 280;
-constexpr float kColumn = (kContentWidth - kHalfWidth) / 2;
 
 void AddSwitches(SceneObject& card, UISettingPanel& panel) {
     const auto place = [](int index) { return Top(Spread(index, 3, 197), 176, 182, 124); };
@@ -35,16 +35,26 @@ void AddSwitches(SceneObject& card, UISettingPanel& panel) {
 }
 
 void AddButtons(SceneObject& card, UISettingPanel& panel) {
-    const auto half = [](float x, float down) { return Top(x, down, kHalfWidth, 88); };
+    constexpr float kButtonHeight = 88;
+    constexpr float kGap = 16;
+    constexpr Place kHalf = Center(0, 0, kHalfWidth, kButtonHeight);
+    constexpr float kRowGap = kContentWidth - 2 * kHalfWidth;
+    constexpr float kTop = 262;
+    constexpr float kHeight = 3 * kButtonHeight + 68 + 3 * kGap;
+    SceneObject& column = AddColumn(card, "Buttons", Top(0, kTop + kHeight / 2, kContentWidth, kHeight), kGap);
 
     panel.LanguageBtn =
-        AddTextButton(card, "LanguageBtn", "SETTING_LANGUAGE", Top(0, 306, kContentWidth, 88), kViolet, "icons/globe");
-    panel.SaveBtn = AddTextButton(card, "SaveBtn", "SETTING_08", half(-kColumn, 410), kRaised, "icons/cloud_up");
-    panel.LoadBtn = AddTextButton(card, "LoadBtn", "SETTING_10", half(kColumn, 410), kRaised, "icons/cloud_down");
-    panel.HelpBtn = AddTextButton(card, "HelpBtn", "SETTING_HELP", half(-kColumn, 514), kRaised, "icons/help");
-    panel.CSBtn = AddTextButton(card, "CSBtn", "SETTING_SUPPORT", half(kColumn, 514), kRaised, "icons/support");
+        AddTextButton(column, "LanguageBtn", "SETTING_LANGUAGE", TopBand(kButtonHeight), kViolet, "icons/globe");
 
-    SceneObject& legal = AddRow(card, "Legal", Top(0, 608, kContentWidth, 68), kContentWidth - 2 * kHalfWidth);
+    SceneObject& cloud = AddRow(column, "Cloud", TopBand(kButtonHeight), kRowGap);
+    panel.SaveBtn = AddTextButton(cloud, "SaveBtn", "SETTING_08", kHalf, kRaised, "icons/cloud_up");
+    panel.LoadBtn = AddTextButton(cloud, "LoadBtn", "SETTING_10", kHalf, kRaised, "icons/cloud_down");
+
+    SceneObject& guide = AddRow(column, "Guide", TopBand(kButtonHeight), kRowGap);
+    panel.HelpBtn = AddTextButton(guide, "HelpBtn", "SETTING_HELP", kHalf, kRaised, "icons/help");
+    panel.CSBtn = AddTextButton(guide, "CSBtn", "SETTING_SUPPORT", kHalf, kRaised, "icons/support");
+
+    SceneObject& legal = AddRow(column, "Legal", TopBand(68), kRowGap);
     constexpr Place kLegalPlace = Center(0, 0, kHalfWidth, 68);
     panel.TermsBtn = AddTextButton(legal, "TermsBtn", "SETTING_TERMS", kLegalPlace, kRaised, "icons/terms");
     panel.PrivacySettingsBtn =
