@@ -70,7 +70,7 @@ TEST_F(HudControlsTest, AnItemThatHasRunOutIsBoughtForGold) {
 
     Tap("UIGameItemPurchasePanel/BuyBtn#1");
     EXPECT_EQ(State().Gold, 0);
-    EXPECT_TRUE(Shows("X 1"));
+    EXPECT_TRUE(Shows("x1"));
     EXPECT_EQ(Hud().TheUIGameMainItemUseItemAssets[kLasersItem].QuantityText->Text(), "1");
 
     Tap("UIGameItemPurchasePanel/BuyBtn#1");

@@ -1,6 +1,7 @@
 #include "board/game/GameManager.hpp"
 #include "data/tables/DataManager.hpp"
 #include "flows/FlowTest.hpp"
+#include "framework/text/NumberText.hpp"
 #include "platform/local/LocalFaults.hpp"
 
 namespace orvalin {
@@ -45,7 +46,7 @@ TEST_F(ResultsTest, TheCoinsArePaidOnceHoweverEarlyThePlayerLeaves) {
         leave();
         Game().Wait(8);
         EXPECT_EQ(State().Gold, 200 + kCoins);
-        EXPECT_THAT(State().Texts, Contains(std::to_string(200 + kCoins)));
+        EXPECT_THAT(State().Texts, Contains(framework::NumberText(200 + kCoins)));
     }
 }
 
@@ -151,7 +152,7 @@ TEST_F(ResultsTest, AnEndlessGameKeepsItsBestScoreAcrossARestart) {
     Tap("UIGameInfinityResultPanel/RetryBtn");
     Ready();
     EXPECT_EQ(State().World.Turn, 0);
-    EXPECT_THAT(State().Texts, Contains(std::to_string(world.Score)));
+    EXPECT_THAT(State().Texts, Contains(framework::NumberText(world.Score)));
 
     Restart();
     EXPECT_EQ(User().BestScore(), world.Score);

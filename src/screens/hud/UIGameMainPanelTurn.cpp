@@ -1,6 +1,7 @@
 #include "data/save/UserData.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Time.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/WhileInState.hpp"
 #include "screens/hud/CurrentGame.hpp"
@@ -17,7 +18,7 @@ void UIGameMainPanel::OnAllBallReady(int turnCount) {
     TheUIGameMainItemUseItemAssets[kIronBarItem].UseBtn->Interactable = true;
     UpdateStrikingItems();
     BallChangeBtn->Interactable = true;
-    if (CurrentWorld().IsEndless()) InfinityModeTurnText->SetText(std::to_string(turnCount + 1));
+    if (CurrentWorld().IsEndless()) InfinityModeTurnText->SetText(framework::NumberText(turnCount + 1));
     EnableLowerControls(false);
     if (turnCount >= 0) ChooseAimingButtons(turnCount);
     board::GameManager::ShowBallCount(CurrentGame().BallCount);
