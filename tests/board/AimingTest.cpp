@@ -2,6 +2,7 @@
 #include "board/aiming/BallDragController.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Input.hpp"
 #include "framework/windows/UIPopupPanel.hpp"
 
@@ -41,6 +42,19 @@ TEST_F(AimingTest, TheGuideRunsThroughBricksToTheWallAndTheReleaseFiresAlongIt) 
 
     Do(Pointer::Press, point, 2);
     EXPECT_FALSE(IsGuideShown()) << "aimed during the volley";
+}
+
+TEST_F(AimingTest, TheMarkerBallAndItsRingStayOnTheBoardAtAWall) {
+    Do(Pointer::Press, Game().BallFirePoint + Vec2(2, 1), 3);
+    SpriteRenderer& marker = *BoardScene::Instance().ReflectBallRenderer;
+    ASSERT_TRUE(marker.IsEnabled());
+    const Vec2 centre = marker.Object().Position();
+    ASSERT_NEAR(centre.x, Constant::GameBoardXMidOffset - Game().SelectedBallData.Radius(), 1e-3);
+    const SpriteRenderer* const pieces[] = {&marker, marker.Object().Find("Ring")->Get<SpriteRenderer>()};
+    for (const SpriteRenderer* piece : pieces) {
+        const float width = piece->Size ? piece->Size->x : piece->Picture->NativeSize().x / kPixelsPerUnit;
+        EXPECT_LE(centre.x + width / 2, Constant::GameBoardXMidOffset + 1e-3) << piece->Object().Name;
+    }
 }
 
 TEST_F(AimingTest, FollowsAJumpOfTheFingerGraduallyAndNeverLiesFlat) {

@@ -83,7 +83,7 @@ TEST_F(CloudSaveTest, ASaveIsRestoredOnAnotherDevice) {
     EXPECT_EQ(State().Gold, 200);
     Load();
     Acknowledge("SETTING_11");
-    EXPECT_THAT(State().Texts, testing::IsSupersetOf({"1234", "24", "User ID : first-devi"}));
+    EXPECT_THAT(State().Texts, testing::IsSupersetOf({"1,234", "24", "User ID : first-devi"}));
 
     Start();
     Ready();

@@ -70,7 +70,7 @@ TEST_F(GiftLaddersTest, TheParadeIsClaimedInOrder) {
     TapStep(kPaidStep);
     Tap("LocalStore/CancelBtn");
     Ready();
-    EXPECT_THAT(State().Texts, Contains("1000"));
+    EXPECT_THAT(State().Texts, Contains("1,000"));
     EXPECT_EQ(Service().ParadeRewardDay(), kPaidStep);
     Screenshot("parade-paid");
     TapStep(kPaidStep);

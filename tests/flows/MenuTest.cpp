@@ -73,7 +73,7 @@ TEST_F(MenuTest, TheCounterJumpsOnceWhenTheFirstCoinLands) {
     EXPECT_THAT(State().Texts, Contains("200"));
 
     Await("the landing", [&] { return flying.ChildCount() == 0; });
-    EXPECT_THAT(State().Texts, Contains("1450"));
+    EXPECT_THAT(State().Texts, Contains("1,450"));
     EXPECT_THAT(State().Texts, Contains("+1,250").Times(1));
     Game().Wait(2);
     EXPECT_THAT(State().Texts, Not(Contains("+1,250")));

@@ -4,6 +4,7 @@
 #include "data/tables/DataManager.hpp"
 #include "drive/ObjectPath.hpp"
 #include "flows/FlowTest.hpp"
+#include "framework/text/NumberText.hpp"
 #include "platform/local/LocalFaults.hpp"
 
 namespace orvalin {
@@ -48,7 +49,7 @@ TEST_F(ResultsTest, TheCoinsArePaidOnceHoweverEarlyThePlayerLeaves) {
         leave();
         Game().Wait(8);
         EXPECT_EQ(State().Gold, 200 + kCoins);
-        EXPECT_THAT(State().Texts, Contains(std::to_string(200 + kCoins)));
+        EXPECT_THAT(State().Texts, Contains(framework::NumberText(200 + kCoins)));
     }
 }
 
@@ -168,7 +169,7 @@ TEST_F(ResultsTest, AnEndlessGameKeepsItsBestScoreAcrossARestart) {
     Tap("UIGameInfinityResultPanel/RetryBtn");
     Ready();
     EXPECT_EQ(State().World.Turn, 0);
-    EXPECT_THAT(State().Texts, Contains(std::to_string(world.Score)));
+    EXPECT_THAT(State().Texts, Contains(framework::NumberText(world.Score)));
 
     Restart();
     EXPECT_EQ(User().BestScore(), world.Score);

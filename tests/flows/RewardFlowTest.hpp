@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flows/FlowTest.hpp"
+#include "framework/text/NumberText.hpp"
 
 namespace orvalin {
 
@@ -19,7 +20,7 @@ protected:
     /// Lets the coins land, and then looks at the counter.
     void ExpectCounterUpToDate() {
         Game().Wait(2);
-        EXPECT_THAT(State().Texts, testing::Contains(std::to_string(State().Gold)));
+        EXPECT_THAT(State().Texts, testing::Contains(framework::NumberText(State().Gold)));
     }
 };
 

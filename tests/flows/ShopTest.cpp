@@ -1,6 +1,7 @@
 #include "board/game/GameManager.hpp"
 #include "drive/ObjectPath.hpp"
 #include "flows/PurchaseTest.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
 #include "screens/shop/RewardItem.hpp"
@@ -42,12 +43,12 @@ TEST_F(ShopTest, EveryProductGivesWhatItShowsAndNothingWhenCancelled) {
         Tap(fmt::format("{}/TheToggle", product.Tab));
         Purchase(product.Button, "CancelBtn");
         EXPECT_EQ(Gained(), GoodsOf(gold, items));
-        EXPECT_TRUE(Shows(std::to_string(product.Gold)));
+        EXPECT_TRUE(Shows(framework::NumberText(product.Gold)));
         Purchase(product.Button);
         EXPECT_EQ(Gained(), GoodsOf(gold += product.Gold, items += product.Items));
     }
     Await(
-        "the counter", [&] { return Shows(std::to_string(User().Gold())); }, 5);
+        "the counter", [&] { return Shows(framework::NumberText(User().Gold())); }, 5);
 
     Start();
     Ready();
@@ -68,7 +69,7 @@ TEST_F(ShopTest, ThePromotionAddsToGoldPacksOnlyAtTheRateOfTheDayOfDelivery) {
 
     Tap("UIMainMenuPanel/ShopBtn");
     Purchase("GoldPack2/BuyBtn");
-    EXPECT_TRUE(Shows("+1100"));
+    EXPECT_TRUE(Shows("+1,100"));
     Tap("PackageTab/TheToggle");
     Purchase("Package1/BuyBtn");
     EXPECT_EQ(Gained(), GoodsOf(2500 + 6600 + 660, 2));
@@ -78,7 +79,7 @@ TEST_F(ShopTest, ThePromotionAddsToGoldPacksOnlyAtTheRateOfTheDayOfDelivery) {
 
     SetGoldBonus(50);
     Relaunch();
-    EXPECT_TRUE(Shows("3750"));
+    EXPECT_TRUE(Shows("3,750"));
     Collect();
     EXPECT_EQ(Gained(), GoodsOf(2500 + 6600 + 660 + 3750, 2));
 }
@@ -155,7 +156,7 @@ TEST_F(ShopTest, InAGameAPackFillsTheButtonsAndANewBallIsUsedAtOnce) {
     Purchase("Package2/BuyBtn");
     const screens::UIGameMainPanel& hud = *screens::Scene().TheUIGameMainPanel;
     EXPECT_EQ(hud.TheUIGameMainItemUseItemAssets[3].QuantityText->Text(),
-              std::to_string(User().GameItemQuantity("ITM004")));
+              framework::NumberText(User().GameItemQuantity("ITM004")));
     Tap("UIShopPopupPanel/CloseBtn");
 
     Tap("UIGameMainPanel/BallChangeBtn");
@@ -164,7 +165,7 @@ TEST_F(ShopTest, InAGameAPackFillsTheButtonsAndANewBallIsUsedAtOnce) {
     Game().Wait(1);
     Tap(Ball("BAL012", "BuyBtn"));
     EXPECT_EQ(Gained(), GoodsOf(8300 - 1800, 10));
-    EXPECT_EQ(hud.GoldText->Text(), std::to_string(User().Gold()));
+    EXPECT_EQ(hud.GoldText->Text(), framework::NumberText(User().Gold()));
     EXPECT_EQ(board::GameManager::Instance().SelectedBallData.ID, "BAL012");
     Game().Back();
     Shoot(20);

@@ -1,6 +1,7 @@
 #include "framework/text/LocalizationSource.hpp"
 #include "framework/text/LocalizeTMText.hpp"
 #include "framework/text/LocalizeTMTextMesh.hpp"
+#include "framework/text/NumberText.hpp"
 #include "framework/text/ResourceAsyncLoader.hpp"
 #include "support/EngineTest.hpp"
 
@@ -112,6 +113,27 @@ TEST_F(LocalizedTextTest, EachLoadCompletesOnceEvenIfItFailsOrStartsAnother) {
     Frames(3);
     EXPECT_EQ(completions, 1);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("broken"));
+}
+
+TEST_F(LocalizedTextTest, TextsWithoutAKeyAreSetInThePlayersFaceNotTheForcedOne) {
+    auto& forced = Make("NEW");
+    forced.IsForceLanguage = true;
+    Table->Player = French;
+    forced.ForceKeyChange("NEW");
+    EXPECT_EQ(forced.TextInst->Typeface->Face, "English");
+    EXPECT_EQ(Resources::Instance().DefaultFont.Face, "French");
+
+    Table->Player = English;
+    LocalizeTMText::LocalizeChanged();
+    EXPECT_EQ(Resources::Instance().DefaultFont.Face, "English");
+}
+
+TEST_F(LocalizedTextTest, NumbersAndCountsAreWrittenInThePlayersLanguage) {
+    EXPECT_EQ(NumberText(1300), "1,300");
+    EXPECT_EQ(CountText(3), "x3");
+    Table->Player = French;
+    EXPECT_EQ(NumberText(1300), "1 300");
+    EXPECT_EQ(CountText(1300), "x1 300");
 }
 
 TEST(CompositeFormatTest, TakesEscapedBracesAndRefusesStrayOnes) {

@@ -9,6 +9,7 @@
 #include "engine/render/Label.hpp"
 #include "engine/scene/Input.hpp"
 #include "engine/scene/Time.hpp"
+#include "framework/text/NumberText.hpp"
 #include "framework/windows/UIPopup.hpp"
 
 namespace orvalin::board {
@@ -109,7 +110,7 @@ void GameManager::SetReturnPoint(Vec2 point) {
 }
 
 void GameManager::ShowBallCount(int count) {
-    BoardScene::Instance().FirstBallOriginTMText->SetText(fmt::format("x{0}", count));
+    BoardScene::Instance().FirstBallOriginTMText->SetText(framework::CountText(count));
 }
 
 }  // namespace orvalin::board

@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/Tween.hpp"
 #include "engine/render/Label.hpp"
+#include "framework/text/NumberText.hpp"
 
 namespace orvalin::board {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 constexpr float kRevealSeconds = 0.25f;
 
 void ShowCoinCount(int count) {
-    BoardScene::Instance().CollectGoldText->SetText(fmt::format("x{0}", count));
+    BoardScene::Instance().CollectGoldText->SetText(framework::CountText(count));
 }
 
 }  // namespace

@@ -30,16 +30,20 @@ private:
     Handle<LineRenderer> _line;
 };
 
-/// Shows a ring while the aim shows its marker ball.
+/// Rings the marker ball while the aim shows it. The ring is the ball's own size: at a wall the ball touches the
+/// board's edge, and anything wider would hang over it.
 class MarkerRing : public Component {
 public:
-    MarkerRing(Drawable& marker, Drawable& ring) : _marker(marker), _ring(ring) {}
+    MarkerRing(SpriteRenderer& marker, SpriteRenderer& ring) : _marker(marker), _ring(ring) {}
 
 private:
-    void LateUpdate(float /*delta*/) override { _ring->SetEnabled(_marker->IsEnabled()); }
+    void LateUpdate(float /*delta*/) override {
+        _ring->SetEnabled(_marker->IsEnabled());
+        if (_marker->Picture) _ring->Size = _marker->Picture->NativeSize() / kPixelsPerUnit;
+    }
 
-    Handle<Drawable> _marker;
-    Handle<Drawable> _ring;
+    Handle<SpriteRenderer> _marker;
+    Handle<SpriteRenderer> _ring;
 };
 
 LineRenderer& AddGuideLine(SceneObject& object, float alpha, float endAlpha) {
@@ -54,7 +58,6 @@ LineRenderer& AddGuideLine(SceneObject& object, float alpha, float endAlpha) {
 SpriteRenderer& AddContactMarker(SceneObject& object) {
     SpriteRenderer& marker = AddSprite(object, "balls/bal001", kGuideSort);
     SpriteRenderer& ring = AddSprite(object.AddChild("Ring"), "board/aim_ring", kGuideSort);
-    ring.Size = Vec2(0.42f);
     SkinTint::AddTo(ring, kText.WithAlpha(0.7f), kDayText.WithAlpha(0.7f));
     object.Add<MarkerRing>(marker, ring);
     marker.SetEnabled(false);

@@ -1,5 +1,6 @@
 #include "framework/text/LocalizedText.hpp"
 
+#include "engine/scene/Resources.hpp"
 #include "framework/text/LocalizationSource.hpp"
 #include "framework/text/ResourceAsyncLoader.hpp"
 #include "framework/tween/pTween.hpp"
@@ -76,9 +77,17 @@ std::optional<std::string> LocalizedText::TextIn(const LocalizationSource& sourc
 
 void LocalizedText::WhenLoaded(std::function<void(const LocalizationSource&)> apply) {
     // An earlier wait that ended after this one would bring back the font of the language before.
-    RestartRoutine(_fontWait,
-                   pTween::While([] { return ResourceAsyncLoader::Instance().AsyncCount() > 0; }, nullptr,
-                                 [apply = std::move(apply)](float) { apply(*LocalizationSource::Current()); }));
+    RestartRoutine(_fontWait, pTween::While([] { return ResourceAsyncLoader::Instance().AsyncCount() > 0; }, nullptr,
+                                            [apply = std::move(apply)](float) {
+                                                const LocalizationSource& loaded = *LocalizationSource::Current();
+                                                FollowPlayerFace(loaded);
+                                                apply(loaded);
+                                            }));
+}
+
+void LocalizedText::FollowPlayerFace(const LocalizationSource& source) {
+    // Numbers and other texts without a key of their own are set in the player's face, so that one popup shows one.
+    if (const Font* font = source.FindFont(source.PlayerLanguage())) Resources::Instance().DefaultFont = *font;
 }
 
 void LocalizedText::ApplyMaterial(const LocalizationSource& source, SystemLanguage language) const {

@@ -62,6 +62,8 @@ private:
     std::optional<std::string> TextIn(const LocalizationSource& source, SystemLanguage language) const;
     void WhenLoaded(std::function<void(const LocalizationSource&)> apply);
     void ApplyMaterial(const LocalizationSource& source, SystemLanguage language) const;
+    /// Makes the font of labels without one of their own that of the player's language.
+    static void FollowPlayerFace(const LocalizationSource& source);
 
     std::optional<std::vector<std::string>> _paramValues;
     RoutineHandle _fontWait;

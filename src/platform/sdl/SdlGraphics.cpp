@@ -79,14 +79,13 @@ void SdlGraphics::Begin(Color background, Texture* target) {
     SDL_SetRenderTarget(renderer, SdlTexture::Of(target));
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderSetViewport(renderer, nullptr);
-    SetDrawColor(renderer, target ? background : kBlack);
+    // The bars beside a letterboxed screen take its background, so that a wide window and a tall one look alike.
+    SetDrawColor(renderer, target ? background : background.WithAlpha(1));
     SDL_RenderClear(renderer);
     if (target) return;
 
     const SDL_Rect screen = Convert(ScreenArea());
     SDL_RenderSetViewport(renderer, &screen);
-    SetDrawColor(renderer, background.WithAlpha(1));
-    SDL_RenderFillRect(renderer, nullptr);
 }
 
 void SdlGraphics::Draw(const TriangleBatch& batch) {

@@ -34,14 +34,14 @@ void BuildRewardIcon(SceneObject& root) {
 
 void BuildGainLabel(SceneObject& root) {
     // The label's point is 100 pixels above the counter, where the banner or the screen's edge would hide it, so its
-    // content hangs below the counter and rises toward it.
-    SceneObject& gold = AddNode(root, "Gold", Center(0, -166, 200, 52));
+    // content hangs in the narrow gap under the counter, clear of the buttons below, and rises toward it.
+    SceneObject& gold = AddNode(root, "Gold", Center(0, -140, 240, 34));
     gold.Add<CanvasGroup>();
-    Label& text = AddLabel(gold, "QuantityText", {}, Fill(), {38, kGold});
-    text.Material = {{0, -3}, kBlack.WithAlpha(0.7f)};
+    Label& text = AddLabel(gold, "QuantityText", {}, Fill(), {28, kGold});
+    text.Material = {{0, -2}, kBlack.WithAlpha(0.7f)};
 
     AnimationClip rise = SpringIn(0.4f, 0.3f);
-    rise.push_back({"", Animated::OffsetY, {{0, -24}, {1.2f, 10, Ease::OutCubic}}});
+    rise.push_back({"", Animated::OffsetY, {{0, -6}, {1.2f, 6, Ease::OutCubic}}});
     rise.push_back({"", Animated::Alpha, {{0.9f, 1}, {1.2f, 0}}});
     Animator& animator = gold.Add<Animator>(AnimatorController{
         {.Name = "GetRewardInfoItemGold_Open", .Clip = std::move(rise), .Next = "Done"},

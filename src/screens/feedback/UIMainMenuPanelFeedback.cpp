@@ -2,6 +2,7 @@
 #include "engine/anim/Tween.hpp"
 #include "engine/scene/ObjectPool.hpp"
 #include "framework/sound/SoundManager.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/feedback/UICommonNotification.hpp"
 #include "screens/feedback/UIGetRewardInfoItemPanel.hpp"
@@ -19,12 +20,6 @@ constexpr float kIconInterval = 0.0334f;
 
 void PlayRewardSound() {
     framework::SoundManager::Instance().PlaySFX(Constant::AudEffID_UserRewardGet);
-}
-
-std::string GroupedByThousands(std::int64_t amount) {
-    std::string text = std::to_string(amount);
-    for (auto place = std::ssize(text) - 3; place > 0; place -= 3) text.insert(text.begin() + place, ',');
-    return text;
 }
 
 /// Makes room first if every toast of the pool is showing.
@@ -87,7 +82,7 @@ Label& UIMainMenuPanel::VisibleGoldText() const {
 }
 
 void UIMainMenuPanel::UpdateGoldQuantityText(std::int64_t quantity) {
-    VisibleGoldText().SetText(std::to_string(quantity));
+    VisibleGoldText().SetText(framework::NumberText(quantity));
 }
 
 void UIMainMenuPanel::OnForceCurrencyGold() {
@@ -103,7 +98,7 @@ void UIMainMenuPanel::OnChangeCurrencyGold() {
     PlayRewardSound();
     const Vec2 point = VisibleGoldText().Object().Position() + Vec2{0, 1};
     SceneObject& label = Scene().GetRewardInfoItemPool->Spawn(point, *Scene().GetRewardInfoItemRoot);
-    label.Get<UIGetRewardInfoItemPanel>()->Open(point, 0, "+" + GroupedByThousands(gain));
+    label.Get<UIGetRewardInfoItemPanel>()->Open(point, 0, "+" + framework::NumberText(gain));
     OnForceCurrencyGold();
 }
 

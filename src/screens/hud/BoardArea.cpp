@@ -31,9 +31,7 @@ SceneObject& AddBoardArea(SceneObject& parent) {
 }
 
 kit::Place TrayPlace() {
-    constexpr float kHeight = 218;
-    const float spareBelow = (ScreenInReferencePixels().y - kReferenceScreen.y) / 2;
-    return kit::Bottom(0, -(kHeight + spareBelow) / 2, kReferenceScreen.x, kHeight);
+    return kit::Bottom(0, -kTrayHeight / 2, kReferenceScreen.x, kTrayHeight);
 }
 
 }  // namespace orvalin::screens

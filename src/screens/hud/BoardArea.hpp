@@ -13,12 +13,16 @@ inline constexpr float kBannerRoom = 90;
 
 /// Further than any screen reaches from the board.
 inline constexpr float kOffScreen = 2000;
+/// The lower controls, right below the board on every shape of screen.
+inline constexpr float kTrayHeight = 218;
 
 /// In a board area: all of the screen that lies above the field, and all that lies below it.
 inline constexpr kit::Place kAboveBoard{{0, 1}, {1, 1}, {-kOffScreen, 0}, {kOffScreen, kOffScreen}};
 inline constexpr kit::Place kBelowBoard{{0, 0}, {1, 0}, {-kOffScreen, -kOffScreen}, {kOffScreen, 0}};
+/// What a tall screen shows below the lower controls.
+inline constexpr kit::Place kBelowTray{{0, 0}, {1, 0}, {-kOffScreen, -kOffScreen}, {kOffScreen, -kTrayHeight}};
 
-/// In a board area: the room for the lower controls, midway between the field and the bottom of the screen.
+/// In a board area: the room for the lower controls, right below the field.
 kit::Place TrayPlace();
 
 }  // namespace orvalin::screens

@@ -21,14 +21,15 @@ constexpr float kBarWidth = 240;
 constexpr float kScoreX = -2;
 constexpr Place kScorePlace = Center(kScoreX, 29, 240, 50);
 
-/// Keeps the header midway between the banner, if there is one, and the board.
+/// Keeps the header as far above the board as on the reference screen, midway between the banner, if there is one,
+/// and the board; a tall screen shows its spare height above the header instead of around it.
 class BelowBanner : public Component {
     void LateUpdate(float /*delta*/) override {
         // The popups start right below the banner.
         const float bannerHeight = -Scene().PopupRootRTTrans->OffsetMax().y;
         // On a tall screen the HUD's root is lifted away from the board.
         const float lift = Scene().GameScreenRectFrame->Find("root")->AnchoredPosition().y;
-        Object().SetAnchoredPosition({0, -(bannerHeight + lift + kBannerRoom + kHeaderHeight) / 2});
+        Object().SetAnchoredPosition({0, -(lift + (bannerHeight + kBannerRoom + kHeaderHeight) / 2)});
     }
 };
 

@@ -3,6 +3,7 @@
 #include "board/InputBlock.hpp"
 #include "data/save/UserData.hpp"
 #include "engine/anim/Tween.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/hud/CurrentGame.hpp"
 #include "screens/ingame/UIGameIntroHelpPanel.hpp"
@@ -25,7 +26,7 @@ void UIGameMainPanel::OnCreate() {
     GoldBtn->OnClick.Set([this] { OnClickGoldBtn(); });
     TwinGoldBtn->OnClick.Set([this] { OnClickGoldBtn(); });
     BallChangeBtn->OnClick.Set([this] { OnClickBallChangeBtn(); });
-    UndoTurnBtnPriceText->SetText(std::to_string(Constant::UndoTurnGoldQuantity));
+    UndoTurnBtnPriceText->SetText(framework::NumberText(Constant::UndoTurnGoldQuantity));
     UIPanel::OnCreate();
 }
 
@@ -69,7 +70,7 @@ void UIGameMainPanel::Open() {
 }
 
 void UIGameMainPanel::OpenEndless() {
-    InfinityModeBestScoreText->SetText(std::to_string(data::UserData::Instance().BestScore()));
+    InfinityModeBestScoreText->SetText(framework::NumberText(data::UserData::Instance().BestScore()));
     InfinityModeTurnText->SetText("1");
 }
 
@@ -93,7 +94,7 @@ void UIGameMainPanel::ShowModeElements(bool isEndless) {
 }
 
 void UIGameMainPanel::UpdateText() {
-    StageText->SetText(std::to_string(CurrentGame().StageIndex + 1));
+    StageText->SetText(framework::NumberText(CurrentGame().StageIndex + 1));
 }
 
 Routine UIGameMainPanel::etorIntroHelp() {

@@ -3,6 +3,7 @@
 #include "data/tables/DataManager.hpp"
 #include "engine/scene/Time.hpp"
 #include "framework/sound/SoundManager.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/hud/CurrentGame.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
@@ -12,7 +13,7 @@ namespace orvalin::screens {
 
 void UIGameMainPanel::UpdateGameItemInfo(int index) {
     const std::int64_t quantity = data::UserData::Instance().GameItemQuantity(GameItemID(index));
-    TheUIGameMainItemUseItemAssets.at(index).QuantityText->SetText(std::to_string(quantity));
+    TheUIGameMainItemUseItemAssets.at(index).QuantityText->SetText(framework::NumberText(quantity));
 }
 
 void UIGameMainPanel::ShowItemButtons(bool areShown) {

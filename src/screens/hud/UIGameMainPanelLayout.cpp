@@ -35,6 +35,9 @@ UIGameMainPanel& UIGameMainPanel::Build(SceneObject& parent) {
     AddBox(board, "UpperFrame", kAboveBoard, kBackground, Corner::Square);
     SceneObject& lowerFrame = AddBox(board, "LowerFrame", kBelowBoard, kPanel, Corner::Square).Object();
     AddBox(lowerFrame, "BallLine", TopBand(3), kLine, Corner::Square);
+    // A tall screen keeps the reference layout around the board, and shows its background beyond it, as a wide one
+    // does.
+    AddBox(board, "BelowTrayFrame", kBelowTray, kBackground, Corner::Square);
 
     BuildHudTray(hud, AddNode(board, "Tray", TrayPlace()));
     BuildHudOverlays(hud, board);

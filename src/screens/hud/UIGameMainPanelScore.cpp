@@ -1,6 +1,7 @@
 #include "board/game/StageRecords.hpp"
 #include "engine/scene/Time.hpp"
 #include "framework/sound/SoundManager.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/hud/CurrentGame.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
@@ -22,7 +23,7 @@ float BarShare(const data::StageData& stage, int score) {
 void UIGameMainPanel::UpdateScore() {
     const board::OVWorld& world = CurrentWorld();
     ScorePopByModeAnims[ModeIndex()]->SetTrigger("Pop");
-    (world.IsEndless() ? InfinityModeScoreText : ScoreText)->SetText(std::to_string(world.Score));
+    (world.IsEndless() ? InfinityModeScoreText : ScoreText)->SetText(framework::NumberText(world.Score));
     if (world.IsEndless()) return;
 
     const data::StageData& stage = world.TheStageData;

@@ -1,6 +1,7 @@
 #include "data/save/UserData.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Time.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/WhileInState.hpp"
 #include "screens/hud/CurrentGame.hpp"
@@ -8,6 +9,14 @@
 #include "services/ads/AdsManager.hpp"
 
 namespace orvalin::screens {
+namespace {
+
+/// The soft light around the launcher ball, which answers each ball that comes back.
+SceneObject* LauncherGlow() {
+    return Scene().FirstBallIndicTrans->Find("Glow");
+}
+
+}  // namespace
 
 void UIGameMainPanel::OnAllBallReady(int turnCount) {
     if (!std::exchange(_openFirstAllBallReady, false)) {
@@ -17,7 +26,7 @@ void UIGameMainPanel::OnAllBallReady(int turnCount) {
     TheUIGameMainItemUseItemAssets[kIronBarItem].UseBtn->Interactable = true;
     UpdateStrikingItems();
     BallChangeBtn->Interactable = true;
-    if (CurrentWorld().IsEndless()) InfinityModeTurnText->SetText(std::to_string(turnCount + 1));
+    if (CurrentWorld().IsEndless()) InfinityModeTurnText->SetText(framework::NumberText(turnCount + 1));
     EnableLowerControls(false);
     if (turnCount >= 0) ChooseAimingButtons(turnCount);
     board::GameManager::ShowBallCount(CurrentGame().BallCount);
@@ -100,17 +109,18 @@ void UIGameMainPanel::OnReturnBallCommon() {
 Routine UIGameMainPanel::etorReturnBallDirector() {
     constexpr float kPeriod = 0.2f;
     constexpr float kSwell = 0.7f;
-    const Handle<SpriteRenderer> marker = Scene().FirstBallOriginRenderer;
-    marker->Sort->Layer = SortingLayer::UI;
+    // The glow swells, not the ball: balls come back many a second, and a swelling ball would stay large all volley.
+    const Handle<SceneObject> glow = LauncherGlow();
+    Scene().FirstBallOriginRenderer->Sort->Layer = SortingLayer::UI;
     for (float elapsed = 0; elapsed < kPeriod; elapsed += Time::Delta()) {
-        marker->Object().SetLocalScale(1 + kSwell * PingPong(2 * elapsed / kPeriod, 1));
+        if (glow) glow->SetLocalScale(1 + kSwell * PingPong(2 * elapsed / kPeriod, 1));
         co_await NextFrame();
     }
     RestFirstBallMarker();
 }
 
 void UIGameMainPanel::RestFirstBallMarker() {
-    Scene().FirstBallOriginRenderer->Object().SetLocalScale(1);
+    if (SceneObject* glow = LauncherGlow()) glow->SetLocalScale(1);
     Scene().FirstBallOriginRenderer->Sort->Layer = SortingLayer::GameUI;
 }
 

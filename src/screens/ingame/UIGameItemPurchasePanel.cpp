@@ -2,6 +2,7 @@
 
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/feedback/GoldOverlay.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
@@ -23,7 +24,7 @@ void UIGameItemPurchasePanel::OnCreate() {
     CloseBtn->OnClick.Set([this] { Close(); });
     for (int index = 0; index < kGameItemCount; ++index) {
         const UIGameItemPurchaseItemAsset& row = TheUIGameItemPurchaseItemAssets[index];
-        row.PriceText->SetText(std::to_string(PriceOf(index)));
+        row.PriceText->SetText(framework::NumberText(PriceOf(index)));
         row.BuyBtn->OnClick.Set([this, index] { OnClickBuyBtn(index); });
     }
     UIPopupPanel::OnCreate();
@@ -44,7 +45,7 @@ bool UIGameItemPurchasePanel::Close() {
 void UIGameItemPurchasePanel::UpdateInfo() {
     for (int index = 0; index < kGameItemCount; ++index) {
         const std::int64_t quantity = data::UserData::Instance().GameItemQuantity(GameItemID(index));
-        TheUIGameItemPurchaseItemAssets[index].QuantityText->SetText(fmt::format("X {}", quantity));
+        TheUIGameItemPurchaseItemAssets[index].QuantityText->SetText(framework::CountText(quantity));
     }
 }
 

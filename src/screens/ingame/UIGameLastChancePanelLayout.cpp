@@ -1,4 +1,5 @@
 #include "data/Constant.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/ingame/UIGameLastChancePanel.hpp"
 #include "screens/kit/Buttons.hpp"
 #include "screens/kit/Motion.hpp"
@@ -21,7 +22,7 @@ Button& AddGoldOffer(SceneObject& card, std::string name, int price) {
     AddText(FaceOf(button), "Text", "LAST_CHANCE_CONTINUE", Fill(24, 4, 204, 4), {36, InkOn(kGo)});
     SceneObject& pill =
         AddBox(FaceOf(button), "Price", Right(106, 0, 168, 68), Darkened(kGo, 0.3f), Corner::Card).Object();
-    AddAmount(pill, "PriceText", "pictures/coin", std::to_string(price), Fill(8), {32});
+    AddAmount(pill, "PriceText", "pictures/coin", framework::NumberText(price), Fill(8), {32});
     return button;
 }
 

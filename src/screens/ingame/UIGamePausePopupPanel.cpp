@@ -2,6 +2,7 @@
 
 #include "data/save/UserData.hpp"
 #include "engine/scene/Time.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/LeaveGame.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/hud/CurrentGame.hpp"
@@ -25,7 +26,7 @@ void UIGamePausePopupPanel::Open() {
     const bool isStage = !CurrentWorld().IsEndless();
     StageStaticText->SetActive(isStage);
     StageText->Object().SetActive(isStage);
-    StageText->SetText(std::to_string(CurrentGame().StageIndex + 1));
+    StageText->SetText(framework::NumberText(CurrentGame().StageIndex + 1));
     SFXToggle->SetOn(data::UserData::Instance().IsSFX());
     _storedTimeScale = Time::Scale();
     Time::SetScale(0);

@@ -2,6 +2,7 @@
 
 #include "data/save/UserData.hpp"
 #include "engine/anim/Tween.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/kit/Palette.hpp"
 #include "shell/SceneStateManager.hpp"
@@ -34,7 +35,7 @@ void UIStageSelectItemPanel::UpdateItem() {
     if (isLocked) return;
 
     BGImage->Picture = isCurrent ? Scene().StageSelectProgressSprite : Scene().StageSelectClearSprite;
-    StageText->SetText(std::to_string(stageDataIndex + 1));
+    StageText->SetText(framework::NumberText(stageDataIndex + 1));
     StageText->Tint = kit::InkOn(isCurrent ? kit::kGo : kit::kRaised);
     // Without stars below it, the number takes the middle.
     StageText->Object().SetAnchors({0, isCurrent ? 0.05f : 0.36f}, {1, 1});

@@ -2,6 +2,7 @@
 
 #include "board/game/GameManager.hpp"
 #include "data/save/UserData.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/LeaveGame.hpp"
 #include "screens/feedback/GoldOverlay.hpp"
 #include "screens/results/VideoGold.hpp"
@@ -29,8 +30,8 @@ void UIGameInfinityResultPanel::Open() {
     const board::OVWorld& world = board::GameManager::Instance().TheWorld;
     user.SetBestScore(std::max(user.BestScore(), world.Score));
     user.SetBestTurn(std::max(user.BestTurn(), world.TurnCount + 1));
-    BestScoreText->SetText(std::to_string(user.BestScore()));
-    CurrentScoreText->SetText(std::to_string(world.Score));
+    BestScoreText->SetText(framework::NumberText(user.BestScore()));
+    CurrentScoreText->SetText(framework::NumberText(world.Score));
 }
 
 void UIGameInfinityResultPanel::Hide() {

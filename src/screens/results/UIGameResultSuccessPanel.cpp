@@ -4,6 +4,7 @@
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "framework/sound/SoundManager.hpp"
+#include "framework/text/NumberText.hpp"
 #include "framework/tween/pTween.hpp"
 #include "screens/LeaveGame.hpp"
 #include "screens/ShowPopup.hpp"
@@ -69,7 +70,7 @@ void UIGameResultSuccessPanel::Open(int clearRank, int getRankMedalCount) {
     UserData::Instance().AddStars(getRankMedalCount);
     UserData::Instance().AddGold(game.CollectCoinCount);
     TheStarMeter.ShowCount(static_cast<float>(starsBefore), shell::StarsPerReward());
-    CollectCoinText->SetText("x 0");
+    CollectCoinText->SetText(framework::CountText(0));
     StageText->ForceKeyChangeWithFormat("RESULT_STAGE", game.TheWorld.TheStageData.Text);
     StartRoutine(etorCountAfterStars(starsBefore, StarQuantity()));
 }
@@ -103,7 +104,7 @@ Routine UIGameResultSuccessPanel::etorUpdateCurrencyStar(int beginQuantity, int 
 }
 
 Routine UIGameResultSuccessPanel::etorCountCoins(int coins) {
-    const auto show = [this](float count) { CollectCoinText->SetText(fmt::format("x {0}", static_cast<int>(count))); };
+    const auto show = [this](float count) { CollectCoinText->SetText(framework::CountText(static_cast<int>(count))); };
     co_await framework::pTween::To(kCoinCountSeconds, 0, static_cast<float>(coins), show);
     FlyGold(coins, CollectCoinIconImg->Object().Position());
     co_await Seconds(kCoinFlightSeconds);

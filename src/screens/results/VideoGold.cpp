@@ -1,5 +1,6 @@
 #include "screens/results/VideoGold.hpp"
 
+#include "framework/text/NumberText.hpp"
 #include "screens/feedback/Grants.hpp"
 #include "services/ads/RewardedVideo.hpp"
 
@@ -13,7 +14,7 @@ void BindVideoGold(Button& button, Label& amountText, std::function<void()> onWa
         if (onWatched) onWatched();
         GrantGold(VideoGoldQuantity());
     };
-    amountText.SetText(std::to_string(VideoGoldQuantity()));
+    amountText.SetText(framework::NumberText(VideoGoldQuantity()));
     button.OnClick.Set([control, onResult] {
         if (services::ShowRewardedVideo(onResult)) control->Interactable = false;
     });

@@ -7,6 +7,7 @@
 #include "engine/io/Clock.hpp"
 #include "framework/components/AnimatorExt.hpp"
 #include "framework/sound/SoundManager.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/shop/RewardItem.hpp"
 #include "screens/shop/UISubscriptionVIPPanel.hpp"
@@ -56,11 +57,11 @@ void UIRewardByTypeAsset::Show(const data::RewardBundle& bundle) const {
         bundle,
         [&](int quantity) {
             choose(true);
-            GoldQuantityText->SetText(std::to_string(quantity));
+            GoldQuantityText->SetText(framework::NumberText(quantity));
         },
         [&](const std::string& itemID, int quantity) {
             choose(false);
-            ItemQuantityText->SetText(std::to_string(quantity));
+            ItemQuantityText->SetText(framework::NumberText(quantity));
             ItemIconImage->Picture = data::DataManager::Instance().ItemSprite(itemID);
         });
 }

@@ -1,6 +1,7 @@
 #include "data/tables/DataManager.hpp"
 #include "engine/scene/Resources.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/kit/ControlLook.hpp"
 #include "screens/kit/PopupFrame.hpp"
 #include "screens/kit/SparkTrail.hpp"
@@ -35,9 +36,11 @@ void AddContents(SceneObject& area, const data::RewardBundle& contents, int coin
     };
     RewardItem::DispatchWith(
         contents,
-        [&](int quantity) { add(std::to_string(quantity), kGold).Picture = SpriteNamed(CoinsPicture(coinsSize)); },
+        [&](int quantity) {
+            add(framework::NumberText(quantity), kGold).Picture = SpriteNamed(CoinsPicture(coinsSize));
+        },
         [&](const std::string& itemID, int quantity) {
-            add("x" + std::to_string(quantity), kText).Picture = data::DataManager::Instance().ItemSprite(itemID);
+            add(framework::CountText(quantity), kText).Picture = data::DataManager::Instance().ItemSprite(itemID);
         });
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/ClipRect.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/kit/Meters.hpp"
 #include "screens/kit/Motion.hpp"
 #include "screens/kit/PopupFrame.hpp"
@@ -50,7 +51,7 @@ UISequentialRewardPanel::ItemAsset AddGift(SceneObject& card, int gift) {
         AddBox(card, "RewardIconAnim", Bottom(x, kBarUp + 44 + height / 2, kTileWidth, height), kBackground).Object();
     AddHighlight(tile);
     AddImage(tile, "Coins", CoinsPicture(gift), Center(0, 24, 128, 128));
-    AddLabel(tile, "QuantityText", std::to_string(UISequentialRewardPanel::kGiftGold[gift]),
+    AddLabel(tile, "QuantityText", framework::NumberText(UISequentialRewardPanel::kGiftGold[gift]),
              Bottom(0, 32, kTileWidth - 16, 44), {36, kGold});
 
     SceneObject& stop = AddImage(card, "Stop", "ui/circle", Bottom(x, kBarUp, 52, 52), kWell).Object();

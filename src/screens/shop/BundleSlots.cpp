@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "data/tables/DataManager.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/shop/RewardItem.hpp"
 
 namespace orvalin::screens {
@@ -16,13 +17,13 @@ void BundleSlots::Show(const data::RewardBundle& bundle) const {
 
     std::size_t itemSlot = 1;
     const auto onGold = [&](int quantity) {
-        RewardText[0]->SetText(std::to_string(quantity));
+        RewardText[0]->SetText(framework::NumberText(quantity));
         showSlot(0, true);
     };
     const auto onItem = [&](const std::string& itemID, int quantity) {
         const data::ItemData& item = DataManager::Instance().RawItemDataCollection.At(itemID);
         RewardIconImage.at(itemSlot)->Picture = DataManager::RawDataItemCollection.ViewDict[item.SpritePath];
-        RewardText[itemSlot]->SetText(fmt::format("x{0}", quantity));
+        RewardText[itemSlot]->SetText(framework::CountText(quantity));
         showSlot(itemSlot++, true);
     };
     RewardItem::DispatchWith(bundle, onGold, onItem);

@@ -6,6 +6,7 @@
 #include "engine/scene/Time.hpp"
 #include "framework/random/Selector.hpp"
 #include "framework/sound/SoundManager.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
 #include "screens/shop/UIShopPopupPanel.hpp"
@@ -74,7 +75,7 @@ void UIBallShopCellViewItemPanel::UpdateInfo() {
     SelectedImage->Object().SetActive(isSelected);
     UseBtn->Object().SetActive(!isSelected && isOwned);
     BuyBtn->Object().SetActive(!isSelected && !isOwned);
-    BuyText->SetText(std::to_string(TheBallData.Price));
+    BuyText->SetText(framework::NumberText(TheBallData.Price));
 
     for (int pip = 0; const Handle<Image>& image : SizeImage) image->Object().SetActive(pip++ <= TheBallData.SizeInt);
     const bool strays = TheBallData.TheBallReflectType == data::BallReflectType::Random;

@@ -1,6 +1,7 @@
 #include "screens/shop/UIShopPopupPanel.hpp"
 
 #include "data/tables/DataManager.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/feedback/GoldOverlay.hpp"
 #include "screens/feedback/Grants.hpp"
@@ -29,7 +30,7 @@ void ShowBonusMark(Label& mark, const MarketData& row) {
 void ShowBooster(const UIShopGoldPopupAsset& entry, const MarketData& row) {
     const services::BrivaneManager& promotion = services::BrivaneManager::Instance();
     entry.BoosterRoot->SetActive(promotion.GoldBonusPercent() > 0);
-    entry.BoosterText->SetText(fmt::format("+{0}", promotion.GoldBonusOf(row.RewardQuantity)));
+    entry.BoosterText->SetText("+" + framework::NumberText(promotion.GoldBonusOf(row.RewardQuantity)));
 }
 
 void WatchVideoForGold(int quantity) {
@@ -102,7 +103,7 @@ void UIShopPopupPanel::UpdateGoldShop() {
         const bool isLast = i + 1 == TheUIShopGoldPopupAssets.size();
         const MarketData& row = isLast ? Market().NoADTypeArray.at(0) : Market().GoldTypeArray.at(i);
 
-        if (entry.RewardText) entry.RewardText->SetText(std::to_string(row.RewardQuantity));
+        if (entry.RewardText) entry.RewardText->SetText(framework::NumberText(row.RewardQuantity));
         if (entry.CostText) entry.CostText->SetText(Checkout::PriceText(row.ID));
         if (entry.BoosterRoot) ShowBooster(entry, row);
         if (entry.BonusMarkText) ShowBonusMark(*entry.BonusMarkText, row);

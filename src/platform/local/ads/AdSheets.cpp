@@ -67,7 +67,8 @@ SceneObject& BuildBannerStrip() {
     SceneObject& root = Sheet::CreateCanvas("BannerStrip", /*order=*/0);
     const auto height = static_cast<float>(services::AdsManager::BannerHeightOn(root));
     SceneObject& strip = AddBox(root, "Strip", TopBand(height), kWell, Corner::Square).Object();
-    AddImage(strip, "Wordmark", "ui/logo", Fill(0, height * 0.34f, 0, height * 0.34f), kLine);
+    // Quiet words, not the game's logo, which would stand right above the menu's own title.
+    AddText(strip, "PlaceText", "LOCAL_AD_BANNER", Fill(0, height * 0.3f, 0, height * 0.3f), {22, kDim});
     return root;
 }
 
