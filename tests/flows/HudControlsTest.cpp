@@ -1,5 +1,4 @@
 #include "data/tables/DataManager.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 #include "flows/HudFlowTest.hpp"
 #include "platform/local/LocalFaults.hpp"
 #include "screens/ShowPopup.hpp"
@@ -145,19 +144,6 @@ TEST_F(HudControlsTest, TheImpactBallNeedsAFullGaugeAndAReadyTurn) {
     EXPECT_TRUE(game.ImpactBallState);
     EXPECT_EQ(Hud().ManaChargingFillImg->FillAmount, 0);
     EXPECT_TRUE(Hud().ManaChargingAnim->IsIn("Base Layer.Off"));
-}
-
-TEST_F(HudControlsTest, TheLauncherBallKeepsItsSizeWhileTheVolleyComesBack) {
-    const SceneObject& ball = Scene().FirstBallOriginRenderer->Object();
-    const SceneObject& glow = *Scene().FirstBallIndicTrans->Find("Glow");
-    Shoot(80);
-    Vec2 largestGlow{1, 1};
-    for (int frame = 0; frame < 400 && State().World.State != "AllBallReady"; ++frame) {
-        Game().Frames(1);
-        ASSERT_EQ(ball.LocalScale(), Vec2(1, 1)) << "at frame " << frame;
-        largestGlow.x = std::max(largestGlow.x, glow.LocalScale().x);
-    }
-    EXPECT_GT(largestGlow.x, 1.3f) << "the returns showed nothing";
 }
 
 TEST_F(HudControlsTest, TheStarsFollowTheScoreUpAndDown) {

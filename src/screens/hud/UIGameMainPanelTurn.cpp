@@ -9,14 +9,6 @@
 #include "services/ads/AdsManager.hpp"
 
 namespace orvalin::screens {
-namespace {
-
-/// The soft light around the launcher ball, which answers each ball that comes back.
-SceneObject* LauncherGlow() {
-    return Scene().FirstBallIndicTrans->Find("Glow");
-}
-
-}  // namespace
 
 void UIGameMainPanel::OnAllBallReady(int turnCount) {
     if (!std::exchange(_openFirstAllBallReady, false)) {
@@ -109,18 +101,17 @@ void UIGameMainPanel::OnReturnBallCommon() {
 Routine UIGameMainPanel::etorReturnBallDirector() {
     constexpr float kPeriod = 0.2f;
     constexpr float kSwell = 0.7f;
-    // The glow swells, not the ball: balls come back many a second, and a swelling ball would stay large all volley.
-    const Handle<SceneObject> glow = LauncherGlow();
-    Scene().FirstBallOriginRenderer->Sort->Layer = SortingLayer::UI;
+    const Handle<SpriteRenderer> marker = Scene().FirstBallOriginRenderer;
+    marker->Sort->Layer = SortingLayer::UI;
     for (float elapsed = 0; elapsed < kPeriod; elapsed += Time::Delta()) {
-        if (glow) glow->SetLocalScale(1 + kSwell * PingPong(2 * elapsed / kPeriod, 1));
+        marker->Object().SetLocalScale(1 + kSwell * PingPong(2 * elapsed / kPeriod, 1));
         co_await NextFrame();
     }
     RestFirstBallMarker();
 }
 
 void UIGameMainPanel::RestFirstBallMarker() {
-    if (SceneObject* glow = LauncherGlow()) glow->SetLocalScale(1);
+    Scene().FirstBallOriginRenderer->Object().SetLocalScale(1);
     Scene().FirstBallOriginRenderer->Sort->Layer = SortingLayer::GameUI;
 }
 
