@@ -55,6 +55,8 @@ TEST_F(ExecutablesTest, BadInputGetsOneLineAndAFailure) {
     Write("quoted.toml", "ads.banner = 'true'");
     Write("number.toml", "cloud.folder = 3");
     const platform::DataFolderLock otherCopy(Folder / "busy");
+    // Nor does that let a second copy in.
+    std::filesystem::remove(Folder / "busy/lock");
 
     const std::pair<const char*, const char*> cases[] = {
         {"--colour", "--colour"},
