@@ -13,6 +13,8 @@
 namespace orvalin::app {
 namespace {
 
+constexpr std::size_t kSettingsLimit = 1 << 20;
+
 struct TypeRule {
     toml::node_type InFile;
     std::string_view Wanted;
@@ -83,7 +85,7 @@ void AssignTable(Settings& settings, const std::string& path, const toml::table&
 
 toml::table ParseFile(const std::string& path) {
     try {
-        const std::optional<Bytes> content = DiskFiles().Read(path);
+        const std::optional<Bytes> content = DiskFiles().Read(path, kSettingsLimit);
         if (!content) throw StartError(fmt::format("There is no settings file '{}'; check --settings", path));
         return toml::parse(AsText(*content), path);
     } catch (const FileError& error) {

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "engine/io/DiskFiles.hpp"
@@ -30,9 +31,10 @@ protected:
         return {WEXITSTATUS(status), Read("out"), Read("err")};
     }
 
-    void ExpectRefusal(std::string_view program, std::string_view arguments, const char* words) {
+    void ExpectRefusal(std::string_view program, std::string_view arguments, const char* words,
+                       std::string_view input = "") {
         SCOPED_TRACE(fmt::format("{} {}", program, arguments));
-        const Outcome outcome = Run(program, arguments);
+        const Outcome outcome = Run(program, arguments, input);
         EXPECT_EQ(outcome.ExitCode, 1);
         EXPECT_EQ(outcome.Output, "");
         EXPECT_THAT(outcome.Errors, testing::MatchesRegex("orvalin[^\n]*\n"));
@@ -40,7 +42,9 @@ protected:
     }
 
     void Write(const char* name, std::string_view text) { DiskFiles().Write(Folder / name, AsBytes(text)); }
-    std::string Read(const char* name) { return std::string(AsText(DiskFiles().Read(Folder / name).value())); }
+    std::string Read(const char* name) {
+        return std::string(AsText(DiskFiles().Read(Folder / name, kAnySize).value()));
+    }
 
     TempFolder Folder;
 };
@@ -51,6 +55,8 @@ TEST_F(ExecutablesTest, BadInputGetsOneLineAndAFailure) {
     Write("quoted.toml", "ads.banner = 'true'");
     Write("number.toml", "cloud.folder = 3");
     const platform::DataFolderLock otherCopy(Folder / "busy");
+    // Nor does that let a second copy in.
+    std::filesystem::remove(Folder / "busy/lock");
 
     const std::pair<const char*, const char*> cases[] = {
         {"--colour", "--colour"},
@@ -78,6 +84,25 @@ TEST_F(ExecutablesTest, BadInputGetsOneLineAndAFailure) {
     };
     for (const char* program : {ORVALIN_GAME, ORVALIN_DRIVE}) {
         for (const auto& [arguments, words] : cases) ExpectRefusal(program, arguments, words);
+    }
+}
+
+TEST_F(ExecutablesTest, AKeptFileThatCannotBeReadStopsTheStartAndStaysAsItIs) {
+    namespace fs = std::filesystem;
+    for (const char* name : {"upd", "lod", "preferences.json", "store.json"}) {
+        for (const char* kind : {"folder", "pipe", "endless"}) {
+            const fs::path data = Folder / fmt::format("{}-{}", name, kind), file = data / name;
+            fs::create_directories(data);
+            if (kind == std::string_view("folder")) fs::create_directory(file);
+            if (kind == std::string_view("pipe")) ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+            if (kind == std::string_view("endless")) fs::create_symlink("/dev/zero", file);
+            ExpectRefusal(ORVALIN_DRIVE, fmt::format("--data-dir '{}'", data.string()), "rather than write over it",
+                          "ready\n");
+            EXPECT_EQ(fs::symlink_status(file).type(), kind == std::string_view("folder") ? fs::file_type::directory
+                                                       : kind == std::string_view("pipe") ? fs::file_type::fifo
+                                                                                          : fs::file_type::symlink);
+            EXPECT_FALSE(fs::exists(data / (std::string(name) + "broken")));
+        }
     }
 }
 

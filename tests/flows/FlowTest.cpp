@@ -95,7 +95,7 @@ void FlowTest::SetMap(int stage, std::string_view rows) {
     const std::string name = fmt::format("stage{:04}", stage);
     const content::Map map = content::ParseMap(fmt::format("balls 1\nstars 1 2\ncoin no\n{}", rows), name);
     const auto bricks = data::PackedEncoding::Decode<data::BlockDataCollection>(
-        DiskFiles().Read(fmt::format("{}/{}", ORVALIN_RESOURCES, data::TableNames::kBlocks)).value());
+        DiskFiles().Read(fmt::format("{}/{}", ORVALIN_RESOURCES, data::TableNames::kBlocks), kAnySize).value());
     DiskFiles().Write(Folder / "resources/MapData" / name,
                       data::LZ4Envelope::Encode(content::ToMapData(map, Indexed(bricks.value()))));
 }

@@ -31,7 +31,7 @@ protected:
             picture.Pixels.insert(picture.Pixels.end(), {40, green, 220, 255});
         }
         platform::SavePng(picture, Folder / name);
-        Server.Answer('/' + name, {std::string(AsText(DiskFiles().Read(Folder / name).value()))});
+        Server.Answer('/' + name, {std::string(AsText(DiskFiles().Read(Folder / name, kAnySize).value()))});
         return {.adlink = "https://example.org/" + name, .adimgurl = Server.Address() + '/' + name};
     }
 

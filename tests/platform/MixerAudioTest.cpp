@@ -10,7 +10,7 @@ namespace {
 
 /// Long enough to outlast any test.
 Bytes LongSound() {
-    return DiskFiles().Read(ORVALIN_RESOURCES "/Sounds/music.wav").value();
+    return DiskFiles().Read(ORVALIN_RESOURCES "/Sounds/music.wav", kAnySize).value();
 }
 
 TEST(MixerAudioTest, EffectsTakeEachOthersStreamsButNeverTheMusic) {

@@ -14,12 +14,12 @@ class PictureFileTest : public testing::Test {
 protected:
     Bytes Png(const Bitmap& picture) const {
         SavePng(picture, _path);
-        return DiskFiles().Read(_path).value();
+        return DiskFiles().Read(_path, kAnySize).value();
     }
 
     Bytes Jpeg(const Bitmap& picture) const {
         IMG_SaveJPG(sdl::View(picture).get(), _path.c_str(), 90);
-        return DiskFiles().Read(_path).value();
+        return DiskFiles().Read(_path, kAnySize).value();
     }
 
 private:

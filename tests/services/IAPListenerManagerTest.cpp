@@ -79,7 +79,7 @@ protected:
     std::shared_ptr<ScriptedStore> Shop = std::make_shared<ScriptedStore>();
 };
 
-TEST_F(IAPListenerManagerTest, QueuesARecordThatNoPopupTakesAndCompletesItOnceItIsSaved) {
+TEST_F(IAPListenerManagerTest, QueuesARecordThatNoPopupTakesAndCompletesItOnceItIsGrantedAndSaved) {
     Pay(OrderOf("SHOP02", Consumable));
     const StringTable event{{"af_revenue", "4.90"},
                             {"af_content_type", "orvalin.gold_small"},
@@ -97,12 +97,41 @@ TEST_F(IAPListenerManagerTest, QueuesARecordThatNoPopupTakesAndCompletesItOnceIt
                             "EUR", "receipt", "Virtual"));
     EXPECT_EQ(record.boostBonusInt, 20);
 
-    FailWritesTo("/lod");
+    // The local-only save is no place to keep the only record of a paid order.
+    RunFor(2);
+    EXPECT_THAT(Shop->Unfinished, SizeIs(1));
+
+    GrantUndelivered();
+    FailWritesTo("/upd");
     RunFor(3);
     TakeErrors();
     EXPECT_THAT(Shop->Unfinished, SizeIs(1));
     FailWritesTo("");
     RunFor(2);
+    EXPECT_THAT(Shop->Unfinished, IsEmpty());
+}
+
+TEST_F(IAPListenerManagerTest, AQueuedPurchaseSurvivesALostOrDamagedLocalOnlySave) {
+    const std::string path = NextEnvironment.DataFolder + "/lod";
+    const std::int64_t gold = User().Gold();
+    Pay(OrderOf("SHOP02", Consumable));
+    RunFor(2);
+    for (const bool isCut : {true, false}) {
+        const std::string saved = TextOf(path);
+        if (isCut) {
+            Outside.TheFiles.Write(path, AsBytes(std::string_view(saved).substr(0, saved.size() - 20)));
+        } else {
+            Outside.TheFiles.Remove(path);
+        }
+        Launch();
+        TakeErrors();
+        EXPECT_THAT(Undelivered(), SizeIs(1)) << isCut;
+    }
+    GrantUndelivered();
+    RunFor(2);
+    Launch();
+    GrantUndelivered();
+    EXPECT_EQ(User().Gold(), gold + kGrant);
     EXPECT_THAT(Shop->Unfinished, IsEmpty());
 }
 

@@ -70,7 +70,8 @@ extern "C" int __wrap_open(const char* path, int flags, ...) {
     va_start(rest, flags);
     const int mode = (flags & O_CREAT) != 0 ? va_arg(rest, int) : 0;
     va_end(rest);
-    if (!plan || (flags & O_TRUNC) == 0) return __real_open(path, flags, mode);
+    // Only a file that replaces another is made new this way.
+    if (!plan || (flags & O_EXCL) == 0) return __real_open(path, flags, mode);
 
     plan->IsAimed = std::string_view(path).ends_with(plan->TemporaryName) && --plan->GoodWrites < 0;
     plan->IsDiskFull = false;

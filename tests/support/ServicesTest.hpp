@@ -44,7 +44,7 @@ protected:
 
     /// Empty when there is no such file.
     std::string TextOf(const std::string& path) {
-        return std::string(AsText(Outside.TheFiles.Read(path).value_or(Bytes())));
+        return std::string(AsText(Outside.TheFiles.Read(path, kAnySize).value_or(Bytes())));
     }
 
     HostRecord Host;

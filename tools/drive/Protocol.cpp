@@ -5,6 +5,7 @@
 
 #include "drive/Arguments.hpp"
 #include "drive/Driver.hpp"
+#include "engine/core/FatalError.hpp"
 
 namespace orvalin::drive {
 namespace {
@@ -72,6 +73,8 @@ std::string Answer(Driver& driver, std::string_view line) {
         arguments.End();
         action();
         return Line(driver.HasQuit() ? Json{{"ok", true}, {"quit", true}} : Json{{"ok", true}});
+    } catch (const FatalError&) {
+        throw;
     } catch (const std::exception& failure) {
         return Line({{"ok", false}, {"error", failure.what()}});
     }

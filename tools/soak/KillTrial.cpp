@@ -153,7 +153,7 @@ private:
     }
 
     platform::StoreLedger Ledger() const {
-        const std::optional<Bytes> file = DiskFiles().Read(_data / "store.json");
+        const std::optional<Bytes> file = DiskFiles().Read(_data / "store.json", 16 << 20);
         return file ? data::Json::Decode<platform::StoreLedger>(AsText(*file)) : platform::StoreLedger();
     }
 

@@ -13,8 +13,8 @@ constexpr double kRetrySeconds = 1;
 }  // namespace
 
 bool SaveFile::Load(const std::function<void(ByteView)>& load) {
+    const std::optional<Bytes> bytes = Files::Instance().ReadKept(_path, _limit);
     try {
-        const std::optional<Bytes> bytes = Files::Instance().Read(_path);
         if (bytes) {
             load(*bytes);
         } else {
@@ -49,7 +49,7 @@ bool SaveFile::IsReadyToWrite() const {
 void SaveFile::CopyAsideIfBroken() {
     if (!_awaitsBrokenCopy) return;
     Files& files = Files::Instance();
-    if (const std::optional<Bytes> bytes = files.Read(_path)) files.Write(_path + "broken", *bytes);
+    if (const std::optional<Bytes> bytes = files.Read(_path, _limit)) files.Write(_path + "broken", *bytes);
     _awaitsBrokenCopy = false;
 }
 

@@ -7,14 +7,16 @@
 
 namespace orvalin::data {
 
-/// One save on the disk. What it cannot load, it copies aside before it ever writes over it.
+/// One save on the disk. What it cannot decode, it copies aside before it ever writes over it.
 class SaveFile {
 public:
-    /// The copy of an unreadable file goes to the same path with "broken" appended.
-    explicit SaveFile(std::string path) : _path(std::move(path)) {}
+    /// The copy of a damaged file goes to the same path with "broken" appended. A file of more than `limit` bytes is
+    /// not read.
+    SaveFile(std::string path, std::size_t limit) : _path(std::move(path)), _limit(limit) {}
 
     /// Hands the file's bytes to `load`, which throws if they are of no use. False when that happens, or when the file
-    /// is missing or cannot be read.
+    /// is missing. A file that exists but can't be read (no permission, a bad disk, no regular file, too large) throws
+    /// `FatalError`: it may well hold the player's progress, and starting afresh would write over it.
     bool Load(const std::function<void(ByteView)>& load);
 
     /// Replaces the file, and tells whether that worked. After a failure the old file is intact.
@@ -30,6 +32,7 @@ private:
     void CopyAsideIfBroken();
 
     std::string _path;
+    std::size_t _limit;
     bool _wasBroken = false;
     bool _awaitsBrokenCopy = false;
     double _nextAttempt = 0;

@@ -18,6 +18,11 @@ namespace {
 
 struct DataLoaded : Event<> {};
 
+/// Far above what a player can gather: a save of every stage is some tens of kilobytes, and the request queue grows
+/// only while the device is offline.
+constexpr std::size_t kUserSaveLimit = 4 << 20;
+constexpr std::size_t kLocalOnlySaveLimit = 16 << 20;
+
 SaveContext CurrentContext() {
     const DataManager& tables = DataManager::Instance();
     return {tables.RawBallDataCollection, tables.RawItemDataCollection, Device::Instance().Info().UniqueId,
@@ -37,7 +42,12 @@ UserData& UserData::Instance() {
     // that.
     DataManager::Initialize();
     UserData& created = SingletonStore::Current().Adopt(std::unique_ptr<UserData>(new UserData));
-    created.Load();
+    try {
+        created.Load();
+    } catch (...) {
+        DestroySingleton();
+        throw;
+    }
     return created;
 }
 
@@ -54,8 +64,8 @@ Event<>& UserData::DataLoadedEvent() {
 }
 
 UserData::UserData()
-    : _userFile(Environment::Instance().DataFolder + "/upd"),
-      _localOnlyFile(Environment::Instance().DataFolder + "/lod") {}
+    : _userFile(Environment::Instance().DataFolder + "/upd", kUserSaveLimit),
+      _localOnlyFile(Environment::Instance().DataFolder + "/lod", kLocalOnlySaveLimit) {}
 
 void UserData::Load() {
     const SaveContext context = CurrentContext();

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/FatalError.hpp"
+
 /// The log, written to standard error. Safe to use from any thread.
 namespace orvalin::Log {
 
@@ -32,11 +34,14 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// Runs a step whose failure must not reach its caller: the failure is logged and the game goes on.
+/// Runs a step whose failure must not reach its caller: the failure is logged and the game goes on. A `FatalError`
+/// goes through.
 template <class Step>
 void Guard(Step&& step) {
     try {
         step();
+    } catch (const FatalError&) {
+        throw;
     } catch (const std::exception& failure) {
         Write(Level::Error, failure.what());
     }

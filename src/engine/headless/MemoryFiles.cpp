@@ -4,10 +4,13 @@
 
 namespace orvalin {
 
-std::optional<Bytes> MemoryFiles::Read(const std::string& path) {
+std::optional<Bytes> MemoryFiles::Read(const std::string& path, std::size_t limit) {
+    if (FailsToRead && FailsToRead(path)) throw FileError("Could not read '" + path + "': Input/output error");
     const std::scoped_lock lock(_lock);
     const auto found = _files.find(path);
-    return found == _files.end() ? DiskFiles().Read(path) : found->second;
+    if (found == _files.end()) return DiskFiles().Read(path, limit);
+    if (found->second.size() > limit) throw FileError("Could not read '" + path + "': it is too large");
+    return found->second;
 }
 
 void MemoryFiles::Write(const std::string& path, ByteView content) {

@@ -13,8 +13,10 @@ class MemoryFiles final : public Files {
 public:
     /// Asked before every write; a path for which it answers true fails as on a full disk.
     std::function<bool(const std::string& path)> FailsToWrite;
+    /// Asked before every read; a path for which it answers true fails as on a bad disk.
+    std::function<bool(const std::string& path)> FailsToRead;
 
-    std::optional<Bytes> Read(const std::string& path) override;
+    std::optional<Bytes> Read(const std::string& path, std::size_t limit) override;
     void Write(const std::string& path, ByteView content) override;
     void Append(const std::string& path, ByteView content) override;
     std::optional<std::size_t> Size(const std::string& path) override;

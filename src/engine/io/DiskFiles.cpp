@@ -12,8 +12,10 @@
 namespace orvalin {
 namespace {
 
-[[noreturn]] void Fail(std::string_view action, const std::string& path, int code = errno) {
-    throw FileError(fmt::format("Could not {} '{}': {}", action, path, std::generic_category().message(code)));
+[[noreturn]] void Fail(std::string_view action, const std::string& path, int code = errno,
+                       std::string_view reason = {}) {
+    throw FileError(fmt::format("Could not {} '{}': {}", action, path,
+                                reason.empty() ? std::generic_category().message(code) : std::string(reason)));
 }
 
 bool IsMissing(int code) {
@@ -33,14 +35,31 @@ public:
     bool Sync() const { return ::fsync(_number) == 0; }
     bool Close() { return ::close(std::exchange(_number, -1)) == 0; }
 
-    bool ReadAll(Bytes& content) const {
-        if (struct stat status{}; ::fstat(_number, &status) == 0) content.reserve(status.st_size);
+    /// Fails with errno set; EFBIG when there is more than `limit`.
+    bool ReadAll(Bytes& content, std::size_t limit) const {
+        if (struct stat status{}; ::fstat(_number, &status) == 0) {
+            if (static_cast<std::size_t>(status.st_size) > limit) {
+                errno = EFBIG;
+                return false;
+            }
+            content.reserve(status.st_size);
+        }
         std::array<std::uint8_t, 1 << 16> block;
         while (const ssize_t count = ::read(_number, block.data(), block.size())) {
             if (count < 0 && errno != EINTR) return false;
             if (count > 0) content.insert(content.end(), block.begin(), block.begin() + count);
+            // The file may grow while it is read.
+            if (content.size() > limit) {
+                errno = EFBIG;
+                return false;
+            }
         }
         return true;
+    }
+
+    bool IsRegular() const {
+        struct stat status {};
+        return ::fstat(_number, &status) == 0 && S_ISREG(status.st_mode);
     }
 
     bool WriteAll(ByteView content) const {
@@ -67,11 +86,16 @@ std::string CreateFolderOf(const std::string& path) {
 
 }  // namespace
 
-std::optional<Bytes> DiskFiles::Read(const std::string& path) {
-    const Descriptor file(path, O_RDONLY);
+std::optional<Bytes> DiskFiles::Read(const std::string& path, std::size_t limit) {
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file.IsOpen() && IsMissing(errno)) return std::nullopt;
+    if (file.IsOpen() && !file.IsRegular()) Fail("read", path, 0, "it is not a regular file");
     Bytes content;
-    if (!file.IsOpen() || !file.ReadAll(content)) Fail("read", path);
+    if (!file.IsOpen() || !file.ReadAll(content, limit)) {
+        if (errno == EFBIG) Fail("read", path, 0, fmt::format("it holds more than {} bytes", limit));
+        Fail("read", path);
+    }
     return content;
 }
 
@@ -79,7 +103,10 @@ void DiskFiles::Write(const std::string& path, ByteView content) {
     const std::string folderPath = CreateFolderOf(path);
     const std::string temporary = path + ".tmp";
 
-    Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    // Whatever is at the temporary path goes first, a planted link included, and the new file is made there without
+    // following one, so that a write never lands outside the folder.
+    if (::unlink(temporary.c_str()) != 0 && !IsMissing(errno)) Fail("write", path);
+    Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     const bool isWritten = file.IsOpen() && file.WriteAll(content) && file.Sync() && file.Close();
     if (!isWritten || ::rename(temporary.c_str(), path.c_str()) != 0) {
         const int code = errno;
@@ -94,7 +121,8 @@ void DiskFiles::Write(const std::string& path, ByteView content) {
 
 void DiskFiles::Append(const std::string& path, ByteView content) {
     CreateFolderOf(path);
-    Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (file.IsOpen() && !file.IsRegular()) Fail("append to", path, 0, "it is not a regular file");
     if (!file.IsOpen() || !file.WriteAll(content) || !file.Close()) Fail("append to", path);
 }
 

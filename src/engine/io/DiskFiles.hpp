@@ -7,7 +7,7 @@ namespace orvalin {
 /// The real file system.
 class DiskFiles : public Files {
 public:
-    std::optional<Bytes> Read(const std::string& path) override;
+    std::optional<Bytes> Read(const std::string& path, std::size_t limit) override;
     void Write(const std::string& path, ByteView content) override;
     void Append(const std::string& path, ByteView content) override;
     std::optional<std::size_t> Size(const std::string& path) override;

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Bytes.hpp"
+#include "engine/core/FatalError.hpp"
 
 namespace orvalin {
+
+/// A limit for readers that trust the file, such as a test that reads what it made.
+inline constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max() / 2;
 
 /// Says which file and why.
 class FileError : public std::runtime_error {
@@ -20,13 +25,16 @@ public:
     static Files& Instance();
     virtual ~Files() = default;
 
-    /// Nothing when there is no such file; one that exists but can't be read is a failure.
-    virtual std::optional<Bytes> Read(const std::string& path) = 0;
+    /// Nothing when there is no such file. One that exists but can't be read, is no regular file or holds more than
+    /// `limit` bytes is a failure, so that a pipe or a device at the path can neither hang the game nor fill its
+    /// memory.
+    virtual std::optional<Bytes> Read(const std::string& path, std::size_t limit) = 0;
 
-    /// Replaces the file atomically and durably, creating its folder. After a failure the old content is intact.
+    /// Replaces the file atomically and durably, creating its folder. After a failure the old content is intact. A link
+    /// planted where the temporary file goes is removed, never followed.
     virtual void Write(const std::string& path, ByteView content) = 0;
 
-    /// For logs: neither atomic nor synced.
+    /// For logs: neither atomic nor synced. Appends only to a regular file, never through a link.
     virtual void Append(const std::string& path, ByteView content) = 0;
 
     /// Nothing when there is no such file.
@@ -36,6 +44,17 @@ public:
     virtual void Remove(const std::string& path) = 0;
 
     bool Exists(const std::string& path) { return Size(path).has_value(); }
+
+    /// As Read, for a file that may be the only record of what it holds: one that can't be read throws `FatalError`,
+    /// since going on without it would write over it.
+    std::optional<Bytes> ReadKept(const std::string& path, std::size_t limit) {
+        try {
+            return Read(path, limit);
+        } catch (const FileError& failure) {
+            throw FatalError(std::string(failure.what()) +
+                             ". The game stops rather than write over it: mend the file or move it away");
+        }
+    }
 };
 
 }  // namespace orvalin

@@ -7,6 +7,9 @@
 namespace orvalin {
 namespace {
 
+/// A few dozen keys take a kilobyte.
+constexpr std::size_t kLimit = 1 << 20;
+
 template <class T, class Values>
 const T* Find(const Values& values, std::string_view key) {
     const auto found = values.find(key);
@@ -16,17 +19,27 @@ const T* Find(const Values& values, std::string_view key) {
 }  // namespace
 
 Preferences::Preferences(Files& files, std::string path) : _files(files), _path(std::move(path)) {
+    const std::optional<Bytes> content = _files.ReadKept(_path, kLimit);
+    if (!content) return;
     try {
-        const std::optional<Bytes> content = _files.Read(_path);
-        if (!content) return;
         const nlohmann::json stored = nlohmann::json::parse(*content);
         for (const auto& [key, value] : stored.get_ref<const nlohmann::json::object_t&>()) {
             if (value.is_number_integer() && value.get<double>() == value.get<int>()) _values[key] = value.get<int>();
             if (value.is_string()) _values[key] = value.get<std::string>();
         }
     } catch (const std::exception& failure) {
-        Log::Warning("The preferences in '{}' are unreadable and start afresh: {}", _path, failure.what());
+        Log::Warning("The preferences in '{}' are damaged, copied to '{}broken' and start afresh: {}", _path, _path,
+                     failure.what());
+        _values.clear();
+        _awaitsBrokenCopy = true;
+        Log::Guard([this] { CopyAsideIfBroken(); });
     }
+}
+
+void Preferences::CopyAsideIfBroken() {
+    if (!_awaitsBrokenCopy) return;
+    if (const std::optional<Bytes> content = _files.Read(_path, kLimit)) _files.Write(_path + "broken", *content);
+    _awaitsBrokenCopy = false;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -53,6 +66,7 @@ bool Preferences::Flush() {
         std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
     }
     Log::Guard([&] {
+        CopyAsideIfBroken();
         _files.Write(_path, AsBytes(stored.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n'));
         _isDirty = false;
     });

@@ -14,7 +14,8 @@ class Preferences {
 public:
     static Preferences& Instance();
 
-    /// A missing or damaged file gives an empty store.
+    /// A missing or damaged file gives an empty store; a damaged one is first copied to the same path with "broken"
+    /// appended. A file that exists but can't be read throws `FatalError`, since starting afresh would write over it.
     Preferences(Files& files, std::string path);
 
     bool Has(std::string_view key) const { return _values.contains(key); }
@@ -33,11 +34,14 @@ private:
     using Value = std::variant<int, std::string>;
 
     void Set(std::string_view key, Value value);
+    /// Throws `FileError` while the copy of a damaged file can't be made.
+    void CopyAsideIfBroken();
 
     Files& _files;
     std::string _path;
     std::map<std::string, Value, std::less<>> _values;
     bool _isDirty = false;
+    bool _awaitsBrokenCopy = false;
 };
 
 }  // namespace orvalin

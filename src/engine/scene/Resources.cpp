@@ -12,6 +12,8 @@ namespace orvalin {
 namespace {
 
 constexpr int kMaxAtlasSide = 8192;
+/// Far above the largest that the build packs.
+constexpr std::size_t kResourceLimit = std::size_t{256} << 20;
 
 std::string AtlasStripName(std::size_t index) {
     return fmt::format("Art/atlas{}.png", index);
@@ -35,7 +37,7 @@ Resources& Resources::Instance() {
 
 std::optional<Bytes> Resources::LoadBytes(std::string_view name) const {
     for (const std::string& folder : Environment::Instance().ResourceFolders) {
-        if (auto content = Files::Instance().Read(fmt::format("{}/{}", folder, name))) return content;
+        if (auto content = Files::Instance().Read(fmt::format("{}/{}", folder, name), kResourceLimit)) return content;
     }
     return std::nullopt;
 }

@@ -25,8 +25,13 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
     if (error) Refuse("create", folder, error.value());
     if (::access(folder.c_str(), W_OK | X_OK) != 0) Refuse("write to", folder, errno);
 
-    _descriptor = ::open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (_descriptor < 0) Refuse("write to", folder, errno);
+    // Making a file tells whether the folder takes one. The lock is on the folder itself, though: that file could be
+    // removed, and the next copy would lock a new one.
+    const int probe = ::open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (probe < 0) Refuse("write to", folder, errno);
+    ::close(probe);
+    _descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_descriptor < 0) Refuse("open", folder, errno);
     if (::flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
 
     const int code = errno;

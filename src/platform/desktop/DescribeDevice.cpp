@@ -13,6 +13,7 @@ namespace {
 constexpr float kReferenceDpi = 285;
 constexpr float kReferenceHeight = 1280;
 constexpr std::size_t kIdLength = 32;
+constexpr std::size_t kIdLimit = 4096;
 
 bool IsId(std::string_view text) {
     return text.size() == kIdLength && text.find_first_not_of("0123456789abcdef") == text.npos;
@@ -21,7 +22,7 @@ bool IsId(std::string_view text) {
 std::string InstallId(const std::string& dataFolder) {
     DiskFiles files;
     const std::string path = dataFolder + "/device-id";
-    if (const std::optional<Bytes> kept = files.Read(path); kept && IsId(AsText(*kept)))
+    if (const std::optional<Bytes> kept = files.Read(path, kIdLimit); kept && IsId(AsText(*kept)))
         return std::string(AsText(*kept));
 
     std::random_device entropy;

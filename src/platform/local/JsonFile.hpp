@@ -9,11 +9,27 @@
 /// A record that a local provider keeps as readable JSON. Failures are logged as warnings.
 namespace orvalin::platform::JsonFile {
 
+/// Ample for a store's ledger or a saved game held as text.
+inline constexpr std::size_t kLimit = 16 << 20;
+
 /// A default record when there is no such file; nothing when there is one that can't be used.
 template <class Record>
 std::optional<Record> Load(const std::string& path) {
     try {
-        const std::optional<Bytes> content = Files::Instance().Read(path);
+        const std::optional<Bytes> content = Files::Instance().Read(path, kLimit);
+        return content ? data::Json::Decode<Record>(AsText(*content)) : Record();
+    } catch (const std::runtime_error& failure) {
+        Log::Warning("Can't use {}: {}", path, failure.what());
+        return std::nullopt;
+    }
+}
+
+/// As Load, but a file that exists and can't be read throws `FatalError`: it is the only record of what it holds, and
+/// going on without it would write over it.
+template <class Record>
+std::optional<Record> Require(const std::string& path) {
+    const std::optional<Bytes> content = Files::Instance().ReadKept(path, kLimit);
+    try {
         return content ? data::Json::Decode<Record>(AsText(*content)) : Record();
     } catch (const std::runtime_error& failure) {
         Log::Warning("Can't use {}: {}", path, failure.what());

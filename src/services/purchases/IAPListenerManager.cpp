@@ -49,11 +49,13 @@ void SetOwned(const OneTimeProduct& product) {
     IAPListenerManager::InvokeOnSceneReady([&product] { (ServiceHost::Instance().*product.RefreshMenu)(); });
 }
 
-bool IsInTheSaves(const std::string& transactionID) {
+bool IsUndelivered(const std::string& transactionID) {
     const auto isItsRecord = [&](const PaymentData& record) { return record.market_orderno == transactionID; };
-    return !transactionID.empty() &&
-           (GrantedOrders::IsMarked(transactionID) ||
-            std::any_of(UndeliveredPayments().begin(), UndeliveredPayments().end(), isItsRecord));
+    return std::any_of(UndeliveredPayments().begin(), UndeliveredPayments().end(), isItsRecord);
+}
+
+bool IsInTheSaves(const std::string& transactionID) {
+    return !transactionID.empty() && (GrantedOrders::IsMarked(transactionID) || IsUndelivered(transactionID));
 }
 
 /// Until then the store keeps the order, and would hand it over again after a crash.
@@ -124,10 +126,13 @@ void IAPListenerManager::OnSubscriptionsChanged(const data::SubscriptionReport& 
 }
 
 void IAPListenerManager::Receive(const Order& order, bool isNewPurchase) {
-    // An order whose handling fails is not completed, so that it comes back at the next start.
+    // An order whose handling fails is not completed, so that it comes back at the next start. Nor is one whose record
+    // waits in the local-only save: that file may be lost or damaged, and the goods are safe only once the user save
+    // holds them, when taking the record completes the order.
     Log::Guard([&] {
         HandleOrder(order, isNewPurchase);
-        if (order.Info && order.Product && order.IsUnfinished) CompleteWhenSaved(order.Info->TransactionID);
+        if (order.Info && order.Product && order.IsUnfinished && !IsUndelivered(order.Info->TransactionID))
+            CompleteWhenSaved(order.Info->TransactionID);
     });
 }
 

@@ -13,7 +13,7 @@ using PackedEncoding::Encode;
 class UserDataTest : public DataTest {
 protected:
     std::string Path(const std::string& name) const { return NextEnvironment.DataFolder + "/" + name; }
-    std::optional<Bytes> File(const std::string& name) { return Outside.TheFiles.Read(Path(name)); }
+    std::optional<Bytes> File(const std::string& name) { return Outside.TheFiles.Read(Path(name), kAnySize); }
     void PutFile(const std::string& name, const Bytes& bytes) { Outside.TheFiles.Write(Path(name), bytes); }
 
     /// Makes writes to one file fail, and counts them.
@@ -111,6 +111,39 @@ TEST_F(UserDataTest, ABrokenUserSaveIsCopiedAsideAndTheQueuesSurvive) {
         EXPECT_EQ(Purchases().size(), 1u);
         EXPECT_THAT(TakeErrors(), testing::Contains(testing::StartsWith("Broken kRawDataPath data.")));
     }
+}
+
+TEST_F(UserDataTest, ASaveThatCannotBeReadStopsTheGameAndIsNeverWrittenOver) {
+    User().AddGold(4800);
+    Play();
+    UserData::DestroySingleton();
+    const Bytes saves[] = {*File("upd"), *File("lod")};
+
+    const Bytes tooLarge((16 << 20) + 1, 0xC0);
+    for (const std::string name : {"upd", "lod"}) {
+        for (const bool isTooLarge : {false, true}) {
+            SCOPED_TRACE(name + (isTooLarge ? " too large" : " unreadable"));
+            const std::optional<Bytes> kept = File(name);
+            if (isTooLarge) {
+                PutFile(name, tooLarge);
+            } else {
+                Outside.TheFiles.FailsToRead = [path = Path(name)](const std::string& read) { return read == path; };
+            }
+            EXPECT_THROW(User(), FatalError);
+            EXPECT_TRUE(UserData::IsInstanceNull());
+            EXPECT_FALSE(File(name + "broken"));
+
+            Outside.TheFiles.FailsToRead = nullptr;
+            if (isTooLarge) EXPECT_EQ(File(name)->size(), tooLarge.size());
+            PutFile(name, *kept);
+        }
+    }
+    Restart();
+    Play();
+    EXPECT_EQ(User().Gold(), 5000);
+    EXPECT_EQ(File("upd"), saves[0]);
+    EXPECT_EQ(File("lod"), saves[1]);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(UserDataTest, NeitherSaveIsOverwrittenUntilItsBrokenCopyIsMade) {

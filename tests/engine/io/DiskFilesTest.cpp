@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -16,14 +17,14 @@ protected:
 };
 
 TEST_F(DiskFilesTest, WritesReplacesAppendsAndRemoves) {
-    EXPECT_FALSE(Disk.Read(Path));
+    EXPECT_FALSE(Disk.Read(Path, kAnySize));
     const Bytes large(200'000, 7);
     Disk.Write(Path, large);
-    EXPECT_EQ(Disk.Read(Path), large);
+    EXPECT_EQ(Disk.Read(Path, kAnySize), large);
 
     Disk.Write(Path, AsBytes("ab"));
     Disk.Append(Path, AsBytes("c"));
-    EXPECT_EQ(AsText(Disk.Read(Path).value()), "abc");
+    EXPECT_EQ(AsText(Disk.Read(Path, kAnySize).value()), "abc");
     EXPECT_EQ(Disk.Size(Path), 3u);
 
     Disk.Remove(Path);
@@ -33,15 +34,40 @@ TEST_F(DiskFilesTest, WritesReplacesAppendsAndRemoves) {
 
 TEST_F(DiskFilesTest, AFailedWriteIsReportedAndLeavesTheOldContent) {
     Disk.Write(Path, AsBytes("old"));
-    std::filesystem::create_symlink("/dev/full", Path + ".tmp");
+    std::filesystem::create_directories(Path + ".tmp/in the way");
     EXPECT_THROW(Disk.Write(Path, AsBytes("new")), FileError);
-    EXPECT_EQ(AsText(Disk.Read(Path).value()), "old");
+    EXPECT_EQ(AsText(Disk.Read(Path, kAnySize).value()), "old");
     EXPECT_THROW(Disk.Write(Path + "/below", AsBytes("new")), FileError);
 }
 
 TEST_F(DiskFilesTest, WhatExistsButCannotBeReadIsAFailureNotAMissingFile) {
-    std::filesystem::create_directories(Path);
-    EXPECT_THROW(Disk.Read(Path), FileError);
+    Disk.Write(Path, AsBytes("12345"));
+    EXPECT_EQ(AsText(Disk.Read(Path, 5).value()), "12345");
+    EXPECT_THROW(Disk.Read(Path, 4), FileError);
+
+    // None of these may hang or fill the memory.
+    const std::string folder = Folder / "folder", pipe = Folder / "pipe", endless = Folder / "endless";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", endless);
+    for (const std::string& path : {folder, pipe, endless}) {
+        EXPECT_THROW(Disk.Read(path, kAnySize), FileError) << path;
+        EXPECT_THROW(Disk.Append(path, AsBytes("x")), FileError) << path;
+    }
+}
+
+TEST_F(DiskFilesTest, NeitherWritesNorAppendsFollowAPlantedLink) {
+    const std::string outside = Folder / "outside";
+    Disk.Write(outside, AsBytes("precious"));
+    std::filesystem::create_directories(std::filesystem::path(Path).parent_path());
+    std::filesystem::create_symlink(outside, Path + ".tmp");
+    Disk.Write(Path, AsBytes("new"));
+    EXPECT_EQ(AsText(Disk.Read(Path, kAnySize).value()), "new");
+
+    const std::string log = Folder / "events.jsonl";
+    std::filesystem::create_symlink(outside, log);
+    EXPECT_THROW(Disk.Append(log, AsBytes("event")), FileError);
+    EXPECT_EQ(AsText(Disk.Read(outside, kAnySize).value()), "precious");
 }
 
 }  // namespace

@@ -23,6 +23,34 @@ TEST_F(PreferencesTest, ADamagedFileOrValueReadsAsMissing) {
     }
 }
 
+TEST_F(PreferencesTest, ADamagedFileIsCopiedAsideBeforeItIsReplaced) {
+    const std::string path = "/dev/null/preferences.json", damaged = R"({"MainMenuFreeGold": 1, "LASTLANGUAGE": "k)";
+    Outside.TheFiles.Write(path, AsBytes(damaged));
+    Outside.TheFiles.FailsToWrite = [&](const std::string& written) { return written == path + "broken"; };
+    Preferences preferences(Outside.TheFiles, path);
+    preferences.SetInt("IsSFX", 0);
+    EXPECT_FALSE(preferences.Flush());
+    EXPECT_EQ(AsText(*Outside.TheFiles.Read(path, kAnySize)), damaged);
+
+    Outside.TheFiles.FailsToWrite = nullptr;
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_EQ(AsText(*Outside.TheFiles.Read(path + "broken", kAnySize)), damaged);
+    EXPECT_EQ(Preferences(Outside.TheFiles, path).GetInt("IsSFX", 1), 0);
+    TakeErrors();
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsFatalAndKept) {
+    const std::string path = "/dev/null/preferences.json";
+    Outside.TheFiles.Write(path, AsBytes(R"({"MainMenuFreeGold": 1})"));
+    Outside.TheFiles.FailsToRead = [&](const std::string& read) { return read == path; };
+    EXPECT_THROW(Preferences(Outside.TheFiles, path), FatalError);
+
+    Outside.TheFiles.FailsToRead = nullptr;
+    Outside.TheFiles.Write(path, Bytes((1 << 20) + 1, ' '));
+    EXPECT_THROW(Preferences(Outside.TheFiles, path), FatalError);
+    EXPECT_FALSE(Outside.TheFiles.Exists(path + "broken"));
+}
+
 TEST_F(PreferencesTest, AFailedWriteIsRetriedButNotInEveryFrame) {
     Outside.TheFiles.FailsToWrite = [](const std::string&) { return true; };
     Preferences::Instance().SetInt("count", 1);

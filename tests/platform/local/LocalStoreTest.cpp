@@ -133,7 +133,7 @@ TEST_F(LocalStoreTest, ASubscriptionOutlastsRestartsAndExpiresByTheClock) {
 TEST_F(LocalStoreTest, StaysClosedWithADamagedLedgerAndKeepsItsOrders) {
     Choose("SHOP06", "LaterBtn");
     const std::string path = NextEnvironment.DataFolder + "/store.json";
-    const Bytes ledger = *Outside.TheFiles.Read(path);
+    const Bytes ledger = *Outside.TheFiles.Read(path, kAnySize);
     const std::string damaged = "{\"orders\":[";
     Outside.TheFiles.Write(path, AsBytes(damaged));
     Launch();
@@ -141,7 +141,7 @@ TEST_F(LocalStoreTest, StaysClosedWithADamagedLedgerAndKeepsItsOrders) {
     EXPECT_FALSE(Checkout::IsStoreReady());
     Checkout::StartPurchase("SHOP02");
     Frames(2);
-    EXPECT_EQ(AsText(*Outside.TheFiles.Read(path)), damaged);
+    EXPECT_EQ(AsText(*Outside.TheFiles.Read(path, kAnySize)), damaged);
 
     Outside.TheFiles.Write(path, ledger);
     Launch();

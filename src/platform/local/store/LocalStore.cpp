@@ -60,7 +60,7 @@ void LocalStore::Connect(services::StoreListener& listener) {
 void LocalStore::FinishConnecting(services::StoreListener& listener) {
     if (LocalFaults::Instance().StoreConnect) return;
     // Starting afresh would write over the orders in a damaged ledger, so the store stays closed instead.
-    std::optional<StoreLedger> ledger = JsonFile::Load<StoreLedger>(LedgerPath());
+    std::optional<StoreLedger> ledger = JsonFile::Require<StoreLedger>(LedgerPath());
     if (!ledger) {
         Log::Error("The store stays closed until {} is mended or removed", LedgerPath());
         return;
