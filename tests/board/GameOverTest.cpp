@@ -149,6 +149,20 @@ TEST_F(GameOverTest, SteelScoresWhenItGoesButNeverCountsTowardTheWin) {
     EXPECT_EQ(World().Score, 25);
 }
 
+TEST_F(GameOverTest, AWinBeforeTheShotWaitsForTheCoinsOnTheirWayToTheCounter) {
+    for (const bool byBomb : {false, true}) {
+        SCOPED_TRACE(byBomb ? "by a bomb that the thunderbolt set off" : "by the thunderbolt");
+        Layout layout{{Kind::Plain, 2, 5, 90}, {kLooseCoin, 6, 6}};
+        if (byBomb) layout.insert(layout.end(), {{Kind::HorizontalBomb, 2, 4}, {Kind::Plain, 8, 4, 80}});
+        Start(layout);
+        Touch(6, 6);
+        World().ExecuteGameItem(kThunderbolt);
+        ASSERT_TRUE(Board->RunUntil([&] { return Board->Result() != Outcome::Playing; }, 5));
+        EXPECT_EQ(Board->Result(), Outcome::Won);
+        EXPECT_EQ(Game().CollectCoinCount, 1);
+    }
+}
+
 TEST_F(GameOverTest, AnEndlessGameTouchesTheFirstStageAndNoOther) {
     ASSERT_TRUE(Board->StartEndless());
     for (int game = 0; game < 2; ++game) {

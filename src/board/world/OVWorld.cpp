@@ -122,11 +122,15 @@ bool OVWorld::IsStageWon() const {
 
 void OVWorld::actEnterGameOverState(bool isSuccess) {
     TheBTCollectBallParam = {.ResultSuccess = isSuccess};
+    // The thunderbolt can win before the shot, while the aim is armed.
+    BoardScene::Instance().TheBallDragController->Disarm();
     if (isSuccess) BoardScene::Instance().WarningRootTrans->SetActive(false);
     TheState = State::GameOver;
 }
 
 void OVWorld::StepGameOver(float /*delta*/) {
+    // The result of a won stage pays only the coins that have reached the counter, however the stage was won.
+    if (TheBTCollectBallParam.ResultSuccess && IsCoinInFlight()) return;
     TheState = State::None;
     _game.SendMessage(GameOverOVWorldMessage(TheBTCollectBallParam.ResultSuccess));
 }
