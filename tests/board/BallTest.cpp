@@ -85,6 +85,14 @@ TEST_F(BallTest, AFanDoesNotKeepItInADeadEndOfSteelForEver) {
     EXPECT_TRUE(Board->WaitUntilReady());
 }
 
+TEST_F(BallTest, AFanUnderABrickSendsItBackUpEachTimeItRebounds) {
+    // A chimney one cell high: whatever the fan's angle, the ball rebounds while it is still over the fan.
+    Start({{Kind::Fan, 5, 5}, {Kind::Steel, 4, 5}, {Kind::Steel, 6, 5}, {Kind::Plain, 5, 6, 3}, kBystander});
+    const Handle<ObjectBrick> cap = At(5, 6);
+    Board->PlayTurn(0);
+    EXPECT_FALSE(cap) << "one ball, three hits";
+}
+
 TEST_F(BallTest, DoesNotCircleBetweenTheWallsAndTheIronBarForEver) {
     Start({{Kind::Plain, 0, 20}});
     World().ExecuteGameItem(2);

@@ -6,6 +6,8 @@
 namespace orvalin::board {
 namespace {
 
+constexpr int kThunderbolt = 3;
+
 class GameOverTest : public BoardTest {
 protected:
     void UseStage(int index) {
@@ -131,6 +133,34 @@ TEST_F(GameOverTest, AWinWaitsForTheCoinsThatAreOnTheirWayToTheCounter) {
     Start({{Kind::Plain, 5, 2}, {kLooseCoin, 5, 1}});
     ASSERT_EQ(Board->PlayTurn(0), Outcome::Won);
     EXPECT_EQ(Game().CollectCoinCount, 1);
+}
+
+TEST_F(GameOverTest, SteelScoresWhenItGoesButNeverCountsTowardTheWin) {
+    Start({{Kind::Plain, 2, 5, 90}, {Kind::Steel, 2, 6}, {Kind::Plain, 8, 5, 80}});
+    World().ExecuteGameItem(kThunderbolt);
+    Board->Frames(3);
+    EXPECT_EQ(Board->Result(), Outcome::Playing) << "by the thunderbolt";
+    EXPECT_TRUE(Board->IsTurnReady());
+    EXPECT_EQ(World().Score, 25);
+
+    Lose({{Kind::Steel, 3, 2}, kBystander});
+    EXPECT_EQ(Board->AnswerLastChance(true), Outcome::Playing) << "by a last chance";
+    EXPECT_FALSE(At(3, 2));
+    EXPECT_EQ(World().Score, 25);
+}
+
+TEST_F(GameOverTest, AWinBeforeTheShotWaitsForTheCoinsOnTheirWayToTheCounter) {
+    for (const bool byBomb : {false, true}) {
+        SCOPED_TRACE(byBomb ? "by a bomb that the thunderbolt set off" : "by the thunderbolt");
+        Layout layout{{Kind::Plain, 2, 5, 90}, {kLooseCoin, 6, 6}};
+        if (byBomb) layout.insert(layout.end(), {{Kind::HorizontalBomb, 2, 4}, {Kind::Plain, 8, 4, 80}});
+        Start(layout);
+        Touch(6, 6);
+        World().ExecuteGameItem(kThunderbolt);
+        ASSERT_TRUE(Board->RunUntil([&] { return Board->Result() != Outcome::Playing; }, 5));
+        EXPECT_EQ(Board->Result(), Outcome::Won);
+        EXPECT_EQ(Game().CollectCoinCount, 1);
+    }
 }
 
 TEST_F(GameOverTest, AnEndlessGameTouchesTheFirstStageAndNoOther) {

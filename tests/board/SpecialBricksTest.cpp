@@ -117,6 +117,17 @@ TEST_F(SpecialBricksTest, ALaserFiresForEveryBallHitsABigBrickOnceAndGoesAtTheDr
     EXPECT_TRUE(At(9, 8));
 }
 
+TEST_F(SpecialBricksTest, ALaserFiresAgainForABallThatComesBackFromTheBrickAboveIt) {
+    for (const bool isCovered : {false, true}) {
+        SCOPED_TRACE(isCovered ? "under a brick" : "in the open");
+        Layout layout{{Kind::HorizontalLaser, 5, 6}, {Kind::Plain, 0, 6, kTough}};
+        if (isCovered) layout.push_back({Kind::Plain, 5, 7, kTough});
+        Start(layout);
+        Board->PlayTurn(0);
+        EXPECT_EQ(kTough - HitPointsAt(0, 5), 2) << "once on the way up, once on the way down";
+    }
+}
+
 TEST_F(SpecialBricksTest, AThunderItemStrikesTheSameFiveBricksAllTurn) {
     Layout layout{{Kind::Thunder, 5, 4}};
     for (int x = 0; x < 11; ++x) layout.push_back({Kind::Plain, x, 9, 10});

@@ -121,7 +121,7 @@ private:
     /// Since the shot, and since it last did damage.
     int _contactCount = 0;
     int _idleContactCount = 0;
-    /// The items that it entered last, the latest first.
+    /// The items that it entered since its last rebound, the latest first.
     std::array<Handle<Collider>, kOverlappedItemCount> _enteredItems;
     std::array<CastHit, kCastHitCount> _castHitCache;
 };

@@ -53,7 +53,7 @@ bool ObjectBall::IsBehind(const CastHit& hit, bool needStuckCalc) const {
     if (hit.TheCollider == _lastHitCollider) return true;
     if (hit.Distance > kTouching) return false;
     if (needStuckCalc && Dot(Direction, hit.Normal) > -kGrazing) return true;
-    // Otherwise a ball between two items would enter them by turns, and never move on.
+    // Otherwise a ball between two items would enter them by turns, and never move on. A rebound lets it in again.
     return std::find(_enteredItems.begin(), _enteredItems.end(), hit.TheCollider) != _enteredItems.end();
 }
 

@@ -94,6 +94,8 @@ void ObjectBall::OnBrickContact(ObjectBrick& brick, float restOfStep) {
 void ObjectBall::Bounce(float restOfStep) {
     Direction = ReflectDir;
     _hasBounced = true;
+    // Coming back from a rebound, it reaches the items that it still overlaps once more.
+    _enteredItems = {};
     FlyOn(restOfStep);
 }
 

@@ -4,6 +4,7 @@
 #include "board/BoardScene.hpp"
 #include "board/BoardScreens.hpp"
 #include "board/aiming/BallDragController.hpp"
+#include "board/bricks/BrickKinds.hpp"
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/game/GameManager.hpp"
 #include "engine/core/BehaviourTree.hpp"
@@ -85,13 +86,14 @@ void OVWorld::OnMsg_DestroyObjectBrickMessage(const DestroyObjectBrickMessage& m
     WillRemoveBricks.emplace_back(brick);
     if (brick.IsItem()) return;
 
+    // Steel scores like any other brick, but only objectives count toward the win.
+    if (IsObjective(brick.TheBlockData)) ++TheBTStageAppearanceParam.DestroyedObjectiveBlockCount;
     int& combo = TheBTBallShootingParam.ComboCount;
     const int points = Constant::BlockDestroyBaseScore + Constant::BlockDestroyComboScore * combo;
     GameManager::DoScoreDirector(points, brick.Object().Position());
     Score += points;
     BoardScreens::Instance().UpdateScore();
     ++combo;
-    ++TheBTStageAppearanceParam.DestroyedObjectiveBlockCount;
 }
 
 void OVWorld::ProcessActionQueue(float /*delta*/) {
@@ -120,11 +122,15 @@ bool OVWorld::IsStageWon() const {
 
 void OVWorld::actEnterGameOverState(bool isSuccess) {
     TheBTCollectBallParam = {.ResultSuccess = isSuccess};
+    // The thunderbolt can win before the shot, while the aim is armed.
+    BoardScene::Instance().TheBallDragController->Disarm();
     if (isSuccess) BoardScene::Instance().WarningRootTrans->SetActive(false);
     TheState = State::GameOver;
 }
 
 void OVWorld::StepGameOver(float /*delta*/) {
+    // The result of a won stage pays only the coins that have reached the counter, however the stage was won.
+    if (TheBTCollectBallParam.ResultSuccess && IsCoinInFlight()) return;
     TheState = State::None;
     _game.SendMessage(GameOverOVWorldMessage(TheBTCollectBallParam.ResultSuccess));
 }

@@ -171,6 +171,8 @@ private:
     void EndTurn();
     void FinishTurnIfSettled();
     bool AreEffectsPending() const;
+    /// Whether a coin that a ball picked up is still on its way to the counter.
+    bool IsCoinInFlight() const;
     static void ResetSpeed();
     void CollectExtraBalls();
     void actEnterCollectBallState();

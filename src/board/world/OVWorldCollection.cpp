@@ -36,8 +36,11 @@ void OVWorld::FinishTurnIfSettled() {
 bool OVWorld::AreEffectsPending() const {
     // Bombs and bursts need the grid, which the drop empties.
     if (!_actionTypeBlockCacheList.empty() || IsAnyIn(AllBricks, ObjectBrick::State::ItemPop)) return true;
-    // The result of a won stage pays only the coins that have reached the counter.
-    return IsStageWon() && std::any_of(_releasedBricks.begin(), _releasedBricks.end(), IsCoin);
+    return IsStageWon() && IsCoinInFlight();
+}
+
+bool OVWorld::IsCoinInFlight() const {
+    return std::any_of(_releasedBricks.begin(), _releasedBricks.end(), IsCoin);
 }
 
 void OVWorld::ResetSpeed() {
