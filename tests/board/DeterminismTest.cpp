@@ -12,7 +12,8 @@ protected:
     std::vector<float> Trace(std::uint32_t seed, bool toTheEnd = false) {
         Restart({.Seed = seed, .HasEffects = true});
         SelectBall("BAL010");
-        Layout layout{{Kind::Fan, 3, 6}, {Kind::Thunder, 7, 6}, {Kind::Coin, 5, 7, 2}, {Kind::Mana, 1, 7, 2}};
+        Layout layout{{Kind::Fan, 3, 6},     {Kind::Thunder, 7, 6},         {Kind::Coin, 5, 7, 2},
+                      {Kind::Mana, 1, 7, 2}, {Kind::HorizontalLaser, 9, 9}, {Kind::VerticalLaser, 2, 9}};
         for (int x = 0; x < 11; ++x) layout.push_back({x % 2 == 0 ? Kind::Round : Kind::Diamond, x, 10, 30});
         Start(layout, 15);
         World().ExecuteGameItem(1);
@@ -52,7 +53,7 @@ TEST_F(DeterminismTest, AWholeGamePlaysAsItAlwaysHas) {
     const std::vector<float> trace = Trace(5, true);
     EXPECT_NE(Board->Result(), Outcome::Playing);
     const std::string_view bytes(reinterpret_cast<const char*>(trace.data()), trace.size() * sizeof(float));
-    EXPECT_EQ(data::XxHash32(bytes, 0), 0xB60CC6FAU) << trace.size() << " numbers, " << World().TurnCount << " turns";
+    EXPECT_EQ(data::XxHash32(bytes, 0), 0x09849F35U) << trace.size() << " numbers, " << World().TurnCount << " turns";
 }
 
 }  // namespace
