@@ -3,12 +3,12 @@
 #include "board/InputBlock.hpp"
 #include "data/save/UserData.hpp"
 #include "engine/anim/Tween.hpp"
+#include "screens/CurrentGame.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/hud/CurrentGame.hpp"
 #include "screens/ingame/UIGameIntroHelpPanel.hpp"
 #include "screens/ingame/UIGameItemHelpPanel.hpp"
 #include "screens/kit/Sortings.hpp"
-#include "screens/menu/UIMainMenuPanel.hpp"
 #include "shell/SceneStateManager.hpp"
 
 namespace orvalin::screens {
@@ -65,7 +65,7 @@ void UIGameMainPanel::Open() {
     UpdateScore();
     PutBallCountOnSide(false);
     EnableLowerControls(false);
-    Scene().TheUIMainMenuPanel->OnForceCurrencyGold();
+    MainMenu::Instance().OnForceCurrencyGold();
 }
 
 void UIGameMainPanel::OpenEndless() {

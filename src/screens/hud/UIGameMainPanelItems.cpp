@@ -3,8 +3,8 @@
 #include "data/tables/DataManager.hpp"
 #include "engine/scene/Time.hpp"
 #include "framework/sound/SoundManager.hpp"
+#include "screens/CurrentGame.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/hud/CurrentGame.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
 #include "screens/ingame/UIGameItemPurchasePanel.hpp"
 

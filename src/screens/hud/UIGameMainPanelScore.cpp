@@ -1,8 +1,8 @@
 #include "board/game/StageRecords.hpp"
 #include "engine/scene/Time.hpp"
 #include "framework/sound/SoundManager.hpp"
+#include "screens/CurrentGame.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/hud/CurrentGame.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
 
 namespace orvalin::screens {

@@ -2,9 +2,9 @@
 
 #include "data/save/UserData.hpp"
 #include "engine/scene/Time.hpp"
-#include "screens/LeaveGame.hpp"
+#include "screens/CurrentGame.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/hud/CurrentGame.hpp"
+#include "screens/ingame/LeaveGame.hpp"
 #include "screens/ingame/UIGameTemplatePopupPanel.hpp"
 #include "screens/kit/Toggles.hpp"
 #include "shell/ApplicationManager.hpp"
