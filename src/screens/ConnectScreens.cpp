@@ -4,7 +4,9 @@
 #include "screens/ShowPopup.hpp"
 #include "screens/firstrun/UIMigrationReferrerPanel.hpp"
 #include "screens/firstrun/UITermsPanel.hpp"
+#include "screens/hud/HudForScreens.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
+#include "screens/menu/MenuForScreens.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
 #include "screens/results/UIGameInfinityResultPanel.hpp"
 #include "screens/results/UIGameResultFailurePanel.hpp"
@@ -72,6 +74,8 @@ class ScreensForShell final : public shell::Screens {
 void ConnectScreens() {
     shell::Screens::Install(std::make_unique<ScreensForShell>());
     board::BoardScreens::Install(std::make_unique<ScreensForBoard>());
+    MainMenu::Install(std::make_unique<MenuForScreens>());
+    GameHud::Install(std::make_unique<HudForScreens>());
 }
 
 }  // namespace orvalin::screens

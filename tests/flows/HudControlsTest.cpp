@@ -1,8 +1,8 @@
 #include "data/tables/DataManager.hpp"
 #include "flows/HudFlowTest.hpp"
 #include "platform/local/LocalFaults.hpp"
+#include "screens/CurrentGame.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/hud/CurrentGame.hpp"
 
 namespace orvalin {
 namespace {

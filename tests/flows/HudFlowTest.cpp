@@ -1,7 +1,7 @@
 #include "flows/HudFlowTest.hpp"
 
-#include "screens/LeaveGame.hpp"
 #include "screens/ShowPopup.hpp"
+#include "screens/ingame/LeaveGame.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
 
 namespace orvalin {

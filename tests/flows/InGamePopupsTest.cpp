@@ -1,9 +1,9 @@
 #include "engine/scene/Time.hpp"
 #include "flows/HudFlowTest.hpp"
 #include "platform/local/LocalFaults.hpp"
-#include "screens/LeaveGame.hpp"
+#include "screens/CurrentGame.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/hud/CurrentGame.hpp"
+#include "screens/ingame/LeaveGame.hpp"
 #include "screens/ingame/UIGamePreviewPanel.hpp"
 
 namespace orvalin {

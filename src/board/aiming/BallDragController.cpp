@@ -2,7 +2,6 @@
 
 #include "board/BoardMotion.hpp"
 #include "board/BoardScene.hpp"
-#include "board/game/GameManager.hpp"
 #include "engine/anim/Tween.hpp"
 #include "engine/physics/CircleCast.hpp"
 #include "engine/render/Camera.hpp"
@@ -79,7 +78,7 @@ void BallDragController::UpdateIndicator(Vec2 worldPoint) {
     const Vec2 start = BoardScene::Instance().FirstBallIndicTrans->Position();
     Direction = AimAlong(worldPoint - start);
 
-    const float radius = GameManager::Instance().SelectedBallData.Radius();
+    const float radius = BallRadius();
     CastHit wall;
     if (CircleCast(start, radius, Direction, kCastDistance, 1 << Constant::LayerSideUpBound, {&wall, 1}) == 0) return;
 

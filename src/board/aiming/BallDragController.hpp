@@ -30,6 +30,8 @@ public:
     Handle<LineRenderer> IntroHelpLineRenderer;
 
     std::function<void(Vec2 direction)> OnFireAction;
+    /// The radius of the balls of the game, which the guide keeps clear of the walls with.
+    std::function<float()> BallRadius;
     /// The latest aim; it lasts from one turn to the next.
     Vec2 Direction{0, 0};
     /// Whether a drag is under way.

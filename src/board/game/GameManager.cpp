@@ -39,7 +39,9 @@ void GameManager::Created() {
     if (!IsInstanceNull()) return;
     Registered<GameManager>() = this;
     Object().KeepAcrossScenes();
-    BoardScene::Instance().TheBallDragController->OnFireAction = [](Vec2 dir) { Instance().OnFireShooting(dir); };
+    BallDragController& aim = *BoardScene::Instance().TheBallDragController;
+    aim.OnFireAction = [](Vec2 dir) { Instance().OnFireShooting(dir); };
+    aim.BallRadius = [] { return Instance().SelectedBallData.Radius(); };
     framework::UIPopup::OnPopupOpened().Add(this, [](framework::UIPopup&) { OnPopupAtInGame(); });
 }
 

@@ -1,20 +1,19 @@
 #include "screens/feedback/GoldOverlay.hpp"
 
+#include "screens/GameHud.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/hud/UIGameMainPanel.hpp"
-#include "screens/ingame/UIGameItemPurchasePanel.hpp"
-#include "screens/menu/UIMainMenuPanel.hpp"
 #include "shell/SceneStateManager.hpp"
 
 namespace orvalin::screens {
 namespace {
 
 void SetLifted(bool isLifted) {
-    if (!shell::IsInGame()) return Scene().TheUIMainMenuPanel->OverayGoldBtn(isLifted);
+    if (!shell::IsInGame()) return MainMenu::Instance().OverayGoldBtn(isLifted);
 
-    UIGameMainPanel& hud = *Scene().TheUIGameMainPanel;
-    if (!isLifted && IsShown(hud.TheUIGameItemPurchasePanel)) return;
-    hud.GoldBtnCanvas->Object().SetActive(isLifted);
+    GameHud& hud = GameHud::Instance();
+    if (!isLifted && hud.IsItemPurchaseShown()) return;
+    hud.GoldBtnCanvas()->Object().SetActive(isLifted);
     hud.OverayGoldBtn(isLifted, false);
 }
 
@@ -22,7 +21,7 @@ void SetLifted(bool isLifted) {
 class BelowGoldCounter : public Component {
     void LateUpdate(float /*delta*/) override {
         const Handle<Canvas> counter =
-            shell::IsInGame() ? Scene().TheUIGameMainPanel->GoldBtnCanvas : Scene().TheUIMainMenuPanel->GoldBtnCanvas;
+            shell::IsInGame() ? GameHud::Instance().GoldBtnCanvas() : MainMenu::Instance().GoldBtnCanvas();
         const SceneObject& frame = *Object().Parent();
         const float edge = frame.ToWorld().InversePoint(counter->Object().WorldRect().Min).y;
         Object().SetOffsets({0, 0}, {0, std::min(0.0f, edge - frame.LocalRect().Max.y)});

@@ -2,15 +2,15 @@
 
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/menu/UIMainMenuPanel.hpp"
 #include "shell/ApplicationManager.hpp"
 
 namespace orvalin::screens {
 namespace {
 
 void Fly(data::PackedUnifiedInventoryItem entry, int quantity, std::optional<Vec2> from) {
-    Scene().TheUIMainMenuPanel->DoUserRewardDirector({
+    MainMenu::Instance().DoUserRewardDirector({
         .InventoryItem = std::move(entry),
         .Quantity = quantity,
         .FromPos = from.value_or(shell::ApplicationManager::Instance().LastSelectedPosition()),

@@ -1,14 +1,14 @@
 #include "screens/feedback/Links.hpp"
 
 #include "engine/io/Device.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/menu/UIMainMenuPanel.hpp"
 
 namespace orvalin::screens {
 namespace {
 
 void Toast(const char* key) {
-    Scene().TheUIMainMenuPanel->ShowNotifyLocKey(key);
+    MainMenu::Instance().ShowNotifyLocKey(key);
 }
 
 }  // namespace

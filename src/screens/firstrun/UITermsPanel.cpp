@@ -4,8 +4,8 @@
 
 #include "engine/anim/Tween.hpp"
 #include "framework/components/RectTransformExt.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/menu/UIMainMenuPanel.hpp"
 #include "services/ads/AdsManager.hpp"
 #include "shell/FirstRun.hpp"
 
@@ -59,7 +59,7 @@ bool UITermsPanel::Close() {
 
     shell::FirstRun::Record();
     CallNextFrame([popup = Handle(Object())] {
-        Scene().TheUIMainMenuPanel->ForceSetupFromRemoveADItem();
+        MainMenu::Instance().ForceSetupFromRemoveADItem();
         shell::FirstRun::StartFirstStage();
         popup->Destroy();
     });

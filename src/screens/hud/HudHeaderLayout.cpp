@@ -1,6 +1,6 @@
 #include "screens/ShowPopup.hpp"
-#include "screens/hud/BoardArea.hpp"
 #include "screens/hud/HudSections.hpp"
+#include "screens/kit/BoardArea.hpp"
 #include "screens/kit/Buttons.hpp"
 #include "screens/kit/Meters.hpp"
 #include "screens/kit/Motion.hpp"

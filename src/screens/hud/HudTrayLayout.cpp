@@ -1,7 +1,7 @@
 #include "data/tables/DataManager.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "screens/CurrentGame.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/hud/CurrentGame.hpp"
 #include "screens/hud/HudSections.hpp"
 #include "screens/kit/Buttons.hpp"
 #include "screens/kit/Motion.hpp"

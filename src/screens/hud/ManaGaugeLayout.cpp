@@ -1,7 +1,7 @@
 #include "framework/components/AutoParticleDestroyer.hpp"
 #include "screens/hud/HudSections.hpp"
-#include "screens/hud/ManaDial.hpp"
 #include "screens/kit/Buttons.hpp"
+#include "screens/kit/ManaDial.hpp"
 #include "screens/kit/Motion.hpp"
 #include "screens/kit/Particles.hpp"
 #include "screens/kit/Pictures.hpp"

@@ -4,12 +4,12 @@
 #include "data/save/UserData.hpp"
 #include "engine/anim/Tween.hpp"
 #include "framework/text/NumberText.hpp"
+#include "screens/CurrentGame.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/hud/CurrentGame.hpp"
 #include "screens/ingame/UIGameIntroHelpPanel.hpp"
 #include "screens/ingame/UIGameItemHelpPanel.hpp"
 #include "screens/kit/Sortings.hpp"
-#include "screens/menu/UIMainMenuPanel.hpp"
 #include "shell/SceneStateManager.hpp"
 
 namespace orvalin::screens {
@@ -66,7 +66,7 @@ void UIGameMainPanel::Open() {
     UpdateScore();
     PutBallCountOnSide(false);
     EnableLowerControls(false);
-    Scene().TheUIMainMenuPanel->OnForceCurrencyGold();
+    MainMenu::Instance().OnForceCurrencyGold();
 }
 
 void UIGameMainPanel::OpenEndless() {

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "framework/windows/UIPanel.hpp"
-#include "screens/hud/GameItems.hpp"
+#include "screens/GameItems.hpp"
 
 namespace orvalin::data {
 struct StageData;

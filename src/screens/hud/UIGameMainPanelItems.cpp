@@ -4,8 +4,8 @@
 #include "engine/scene/Time.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "framework/text/NumberText.hpp"
+#include "screens/CurrentGame.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/hud/CurrentGame.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
 #include "screens/ingame/UIGameItemPurchasePanel.hpp"
 

@@ -1,11 +1,11 @@
 #include "engine/render/View.hpp"
-#include "screens/hud/BoardArea.hpp"
 #include "screens/hud/HudSections.hpp"
 #include "screens/ingame/UIGameIntroHelpPanel.hpp"
 #include "screens/ingame/UIGameItemHelpPanel.hpp"
 #include "screens/ingame/UIGameItemPurchasePanel.hpp"
 #include "screens/ingame/UIGameLastChancePanel.hpp"
 #include "screens/ingame/UIGamePreviewPanel.hpp"
+#include "screens/kit/BoardArea.hpp"
 #include "screens/kit/Palette.hpp"
 #include "screens/kit/Pictures.hpp"
 

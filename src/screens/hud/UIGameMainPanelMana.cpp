@@ -3,8 +3,8 @@
 #include "engine/scene/Time.hpp"
 #include "framework/components/AutoParticleDestroyer.hpp"
 #include "framework/sound/SoundManager.hpp"
+#include "screens/CurrentGame.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/hud/CurrentGame.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
 
 namespace orvalin::screens {

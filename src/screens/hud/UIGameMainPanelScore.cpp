@@ -2,8 +2,8 @@
 #include "engine/scene/Time.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "framework/text/NumberText.hpp"
+#include "screens/CurrentGame.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/hud/CurrentGame.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
 
 namespace orvalin::screens {

@@ -2,9 +2,9 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Time.hpp"
 #include "framework/text/NumberText.hpp"
+#include "screens/CurrentGame.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/WhileInState.hpp"
-#include "screens/hud/CurrentGame.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
 #include "services/ads/AdsManager.hpp"
 

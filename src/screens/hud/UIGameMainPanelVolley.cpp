@@ -2,11 +2,11 @@
 #include "data/save/UserData.hpp"
 #include "engine/anim/Tween.hpp"
 #include "framework/sound/SoundManager.hpp"
+#include "screens/CurrentGame.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/WhileInState.hpp"
-#include "screens/hud/CurrentGame.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
-#include "screens/menu/UIMainMenuPanel.hpp"
 #include "shell/ApplicationManager.hpp"
 
 namespace orvalin::screens {
@@ -31,7 +31,7 @@ void UIGameMainPanel::OnClickUndoTurnBtn() {
     if (!CurrentWorld().IsVolleyUnderWay() || !user.TrySpendGold(Constant::UndoTurnGoldQuantity)) return;
     user.LastPlayRecordInfo.Item5UseCount = 1;
     shell::ApplicationManager::Instance().LogEventGoldSpend("ITM005");
-    Scene().TheUIMainMenuPanel->OnForceCurrencyGold();
+    MainMenu::Instance().OnForceCurrencyGold();
     DoItemUndoTurn(false);
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-#include "screens/hud/BoardArea.hpp"
 #include "screens/ingame/UIGameIntroHelpPanel.hpp"
+#include "screens/kit/BoardArea.hpp"
 #include "screens/kit/Motion.hpp"
 #include "screens/kit/Palette.hpp"
 #include "screens/kit/Pictures.hpp"

@@ -1,5 +1,5 @@
 #include "data/tables/DataManager.hpp"
-#include "screens/hud/GameItems.hpp"
+#include "screens/GameItems.hpp"
 #include "screens/ingame/HelpScenes.hpp"
 #include "screens/ingame/UIGameItemHelpPanel.hpp"
 #include "screens/kit/Buttons.hpp"

@@ -3,10 +3,10 @@
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "framework/text/NumberText.hpp"
+#include "screens/GameHud.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/feedback/GoldOverlay.hpp"
-#include "screens/hud/UIGameMainPanel.hpp"
-#include "screens/menu/UIMainMenuPanel.hpp"
 #include "screens/shop/UIShopPopupPanel.hpp"
 #include "shell/ApplicationManager.hpp"
 
@@ -53,14 +53,14 @@ void UIGameItemPurchasePanel::OnClickBuyBtn(int index) {
     data::UserData& user = data::UserData::Instance();
     if (!user.TrySpendGold(PriceOf(index))) {
         ShowPopup(Scene().TheUIShopPopupPanel, UIShopPopupPanel::TabType::Gold);
-        Scene().TheUIMainMenuPanel->ShowNotifyLocKey("COMMON_40");
+        MainMenu::Instance().ShowNotifyLocKey("COMMON_40");
         return;
     }
     user.AddGameItem(GameItemID(index), 1);
     shell::ApplicationManager::Instance().LogEventGoldSpend(GameItemID(index));
-    Scene().TheUIGameMainPanel->UpdateGameItemInfo(index);
+    GameHud::Instance().UpdateGameItemInfo(index);
     UpdateInfo();
-    Scene().TheUIMainMenuPanel->OnForceCurrencyGold();
+    MainMenu::Instance().OnForceCurrencyGold();
 }
 
 }  // namespace orvalin::screens

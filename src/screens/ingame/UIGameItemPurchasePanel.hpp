@@ -6,7 +6,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "framework/windows/UIPopupPanel.hpp"
-#include "screens/hud/GameItems.hpp"
+#include "screens/GameItems.hpp"
 
 namespace orvalin::screens {
 

@@ -2,9 +2,9 @@
 
 #include "data/save/UserData.hpp"
 #include "framework/tween/pTween.hpp"
+#include "screens/CurrentGame.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/hud/CurrentGame.hpp"
-#include "screens/menu/UIMainMenuPanel.hpp"
 #include "screens/shop/UIShopPopupPanel.hpp"
 #include "services/ads/AdsManager.hpp"
 #include "services/ads/RewardedVideo.hpp"
@@ -83,7 +83,7 @@ void UIGameLastChancePanel::OnClickGoldLastChanceBtn() {
 
     user.AddGold(-price);
     shell::ApplicationManager::Instance().LogEventGoldSpend("ITM007");
-    Scene().TheUIMainMenuPanel->OnForceCurrencyGold();
+    MainMenu::Instance().OnForceCurrencyGold();
     Continue();
 }
 

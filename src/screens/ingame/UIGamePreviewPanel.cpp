@@ -1,9 +1,9 @@
 #include "screens/ingame/UIGamePreviewPanel.hpp"
 
 #include "data/tables/DataManager.hpp"
+#include "screens/CurrentGame.hpp"
+#include "screens/GameHud.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/hud/CurrentGame.hpp"
-#include "screens/hud/UIGameMainPanel.hpp"
 #include "screens/ingame/BrickPicture.hpp"
 #include "screens/ingame/UIGameItemHelpPanel.hpp"
 
@@ -52,7 +52,7 @@ void UIGamePreviewPanel::ShowMap() const {
 
 void UIGamePreviewPanel::OnAllBlockReady() {
     if (IsPlayingStage(Constant::GameItemHelpShowStageIndex)) {
-        Scene().TheUIGameMainPanel->FirstChanceBtn->Object().SetActive(false);
+        GameHud::Instance().ShowFirstChanceBtn(false);
     }
     CloseButtonRoot().SetActive(true);
     _isStateAllBallReady = true;
@@ -66,10 +66,10 @@ bool UIGamePreviewPanel::Close() {
     CloseButtonRoot().SetActive(false);
 
     if (IsPlayingStage(Constant::GameItemHelpShowStageIndex)) {
-        UIGameMainPanel& hud = *Scene().TheUIGameMainPanel;
-        ShowPopup(hud.TheUIGameItemHelpPanel);
+        GameHud& hud = GameHud::Instance();
+        ShowPopup(hud.ItemHelpPanel());
         hud.ShowItemButtons(true);
-        hud.FirstChanceBtn->Object().SetActive(false);
+        hud.ShowFirstChanceBtn(false);
     }
     return true;
 }

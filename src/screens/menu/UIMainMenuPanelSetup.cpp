@@ -2,7 +2,7 @@
 #include "engine/io/Device.hpp"
 #include "framework/components/RectTransformExt.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/hud/BoardArea.hpp"
+#include "screens/kit/BoardArea.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
 #include "services/ads/AdsManager.hpp"
 

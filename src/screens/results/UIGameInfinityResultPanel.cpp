@@ -3,8 +3,8 @@
 #include "board/game/GameManager.hpp"
 #include "data/save/UserData.hpp"
 #include "framework/text/NumberText.hpp"
-#include "screens/LeaveGame.hpp"
 #include "screens/feedback/GoldOverlay.hpp"
+#include "screens/ingame/LeaveGame.hpp"
 #include "screens/results/VideoGold.hpp"
 #include "services/ads/AdsManager.hpp"
 

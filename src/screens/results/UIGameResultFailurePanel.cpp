@@ -3,9 +3,9 @@
 #include "board/game/GameManager.hpp"
 #include "data/save/UserData.hpp"
 #include "framework/sound/SoundManager.hpp"
-#include "screens/LeaveGame.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/menu/UIMainMenuPanel.hpp"
+#include "screens/ingame/LeaveGame.hpp"
 #include "services/ads/AdsManager.hpp"
 #include "services/ads/RewardedVideo.hpp"
 #include "shell/ApplicationManager.hpp"
@@ -25,9 +25,9 @@ void OfferGift() {
     const bool hasSequential = shell::HasSequentialRewardsLeft();
     const bool isParadesTurn = playCount % 2 == 1;
     if (shell::HasParadeRewardsLeft() && (isParadesTurn || !hasSequential)) {
-        Scene().TheUIMainMenuPanel->OnClickParadeRewardBtn();
+        MainMenu::Instance().OnClickParadeRewardBtn();
     } else if (hasSequential) {
-        Scene().TheUIMainMenuPanel->OnClickSequentialRewardBtn();
+        MainMenu::Instance().OnClickSequentialRewardBtn();
     }
 }
 

@@ -6,11 +6,11 @@
 #include "framework/sound/SoundManager.hpp"
 #include "framework/text/NumberText.hpp"
 #include "framework/tween/pTween.hpp"
-#include "screens/LeaveGame.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/feedback/GoldOverlay.hpp"
 #include "screens/feedback/Grants.hpp"
-#include "screens/menu/UIMainMenuPanel.hpp"
+#include "screens/ingame/LeaveGame.hpp"
 #include "screens/results/VideoGold.hpp"
 #include "screens/settings/UIRatingPanel.hpp"
 #include "services/ads/AdsManager.hpp"
@@ -42,7 +42,7 @@ int StarQuantity() {
 void UIGameResultSuccessPanel::OnCreate() {
     CloseBtn->OnClick.Set([this] { Close(); });
     NextBtn->OnClick.Set([this] { OnClickNextBtn(); });
-    TheStarMeter.CurrencyStarRewardBtn->OnClick.Set([] { Scene().TheUIMainMenuPanel->OnClickCurrencyStarRewardBtn(); });
+    TheStarMeter.CurrencyStarRewardBtn->OnClick.Set([] { MainMenu::Instance().OnClickCurrencyStarRewardBtn(); });
     BindVideoGold(*ADGoldBtn, *AdFreeGoldRewardText, [] {
         shell::LogCountEvent("reward3_gold10");
         shell::ApplicationManager::Instance().LogEventService("Etc", "free_result");

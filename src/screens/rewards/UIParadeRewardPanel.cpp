@@ -2,9 +2,9 @@
 
 #include "data/save/UserData.hpp"
 #include "framework/sound/SoundManager.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/feedback/GoldOverlay.hpp"
-#include "screens/menu/UIMainMenuPanel.hpp"
 #include "screens/rewards/Countdown.hpp"
 #include "screens/rewards/ParadeStep.hpp"
 #include "screens/shop/RewardItem.hpp"
@@ -76,7 +76,7 @@ void UIParadeRewardPanel::Complete(int step) {
     shell::LogCountEvent(ParadeStep::At(step).CountEvent);
     shell::ApplicationManager::Instance().LogEventService("GetParade", std::to_string(step + 1));
     UpdateItems(true);
-    Scene().TheUIMainMenuPanel->UpdateParadeReward();
+    MainMenu::Instance().UpdateParadeReward();
 }
 
 void UIParadeRewardPanel::UpdateItems(bool needAnim) {

@@ -5,10 +5,10 @@
 #include "framework/random/Selector.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "framework/tween/pTween.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/feedback/GoldOverlay.hpp"
 #include "screens/feedback/Grants.hpp"
-#include "screens/menu/UIMainMenuPanel.hpp"
 #include "screens/results/UIGameResultSuccessPanel.hpp"
 #include "shell/ApplicationManager.hpp"
 #include "shell/RewardsDue.hpp"
@@ -70,7 +70,7 @@ bool UIRewardGetPanel::Close() {
     data::UserData::Instance().AddStars(-shell::StarsPerReward());
     GrantGold(*gold * Multiplier());
 
-    Scene().TheUIMainMenuPanel->UpdateCurrencyStar();
+    MainMenu::Instance().UpdateCurrencyStar();
     Scene().TheUIGameResultSuccessPanel->ForceUpdateCurrencyStar();
     if (shell::IsInGame()) LiftGoldCounter();
     return true;

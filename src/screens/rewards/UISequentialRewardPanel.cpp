@@ -3,10 +3,10 @@
 #include "data/save/UserData.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "framework/tween/pTween.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/feedback/GoldOverlay.hpp"
 #include "screens/feedback/Grants.hpp"
-#include "screens/menu/UIMainMenuPanel.hpp"
 #include "screens/rewards/Countdown.hpp"
 #include "services/ads/RewardedVideo.hpp"
 #include "shell/ApplicationManager.hpp"
@@ -62,7 +62,7 @@ void UISequentialRewardPanel::Claim(int gift) {
     shell::ApplicationManager::Instance().LogEventService("GetDay3", std::to_string(gift + 1));
     GrantGold(kGiftGold[gift]);
     UpdateItems(true);
-    Scene().TheUIMainMenuPanel->UpdateSequentialReward();
+    MainMenu::Instance().UpdateSequentialReward();
 }
 
 void UISequentialRewardPanel::UpdateItems(bool needAnim) {

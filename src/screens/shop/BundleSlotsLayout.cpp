@@ -1,4 +1,4 @@
-#include "screens/hud/GameItems.hpp"
+#include "screens/GameItems.hpp"
 #include "screens/kit/Pictures.hpp"
 #include "screens/kit/Texts.hpp"
 #include "screens/shop/BundleSlots.hpp"

@@ -7,8 +7,8 @@
 #include "framework/random/Selector.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "framework/text/NumberText.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/menu/UIMainMenuPanel.hpp"
 #include "screens/shop/UIShopPopupPanel.hpp"
 #include "shell/ApplicationManager.hpp"
 #include "shell/SceneStateManager.hpp"
@@ -87,20 +87,20 @@ void UIBallShopCellViewItemPanel::OnClickBuyBtn() {
     if (user.OwnsBall(TheBallData.ID)) return Log::Error("Item is exist!");
     if (!user.TrySpendGold(TheBallData.Price)) {
         Scene().TheUIShopPopupPanel->Open(UIShopPopupPanel::TabType::Gold);
-        Scene().TheUIMainMenuPanel->ShowNotifyLocKey("COMMON_40");
+        MainMenu::Instance().ShowNotifyLocKey("COMMON_40");
         return;
     }
     LogBallPurchase(TheBallData.ID);
     user.AddBall(TheBallData.ID);
     SelectBall(TheBallData.ID);
-    Scene().TheUIMainMenuPanel->OnForceCurrencyGold();
+    MainMenu::Instance().OnForceCurrencyGold();
     framework::SoundManager::Instance().PlaySFX(Constant::AudEffID_UIBuy);
 }
 
 void UIBallShopCellViewItemPanel::OnClickUseBtn() {
     if (!UserData::Instance().OwnsBall(TheBallData.ID)) return Log::Error("Item is not exist!");
     SelectBall(TheBallData.ID);
-    if (shell::IsInGame()) Scene().TheUIMainMenuPanel->OnForceCurrencyGold();
+    if (shell::IsInGame()) MainMenu::Instance().OnForceCurrencyGold();
 }
 
 bool UIBallShopCellViewItemPanel::IsSelected() const {

@@ -1,8 +1,8 @@
 #include "screens/shop/UIRemoveADPanel.hpp"
 
 #include "data/Constant.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/menu/UIMainMenuPanel.hpp"
 #include "services/purchases/Checkout.hpp"
 
 namespace orvalin::screens {
@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kBoughtFlag = Constant::InventoryItemLogID_RemoveADS;
 
 void RefreshMenu() {
-    Scene().TheUIMainMenuPanel->ForceSetupFromRemoveADItem();
+    MainMenu::Instance().ForceSetupFromRemoveADItem();
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "data/save/UserData.hpp"
+#include "screens/GameHud.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/feedback/Grants.hpp"
-#include "screens/hud/UIGameMainPanel.hpp"
-#include "screens/ingame/UIGameItemPurchasePanel.hpp"
-#include "screens/menu/UIMainMenuPanel.hpp"
 #include "screens/shop/Products.hpp"
 #include "screens/shop/RewardItem.hpp"
 #include "screens/shop/UIShopPopupPanel.hpp"
@@ -27,12 +26,6 @@ const char* PurchaseEventOf(std::string_view productID) {
     return "default";
 }
 
-void RefreshGameItems() {
-    UIGameMainPanel& hud = *Scene().TheUIGameMainPanel;
-    for (int item = 0; item < kGameItemCount; ++item) hud.UpdateGameItemInfo(item);
-    hud.TheUIGameItemPurchasePanel->UpdateInfo();
-}
-
 }  // namespace
 
 void UIShopPopupPanel::DoPayment(const std::string& marketDataID, int boostBonus) {
@@ -44,8 +37,8 @@ void UIShopPopupPanel::DoPayment(const std::string& marketDataID, int boostBonus
     } else if (row.RewardType == ShopType::Pack || row.RewardType == ShopType::Sub) {
         const data::RewardBundle& contents = ContentsOf(row);
         GrantBundle(contents);
-        if (GoldOf(contents) != 0) Scene().TheUIMainMenuPanel->OnChangeCurrencyGold();
-        if (shell::IsInGame()) RefreshGameItems();
+        if (GoldOf(contents) != 0) MainMenu::Instance().OnChangeCurrencyGold();
+        if (shell::IsInGame()) GameHud::Instance().UpdateGameItems();
     }
     data::UserData::Instance().PropertyChanged();
 }

@@ -1,8 +1,8 @@
 #include "screens/shop/UIStarterKitPanel.hpp"
 
 #include "data/Constant.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/menu/UIMainMenuPanel.hpp"
 #include "screens/shop/Products.hpp"
 #include "screens/shop/RewardItem.hpp"
 #include "screens/shop/UIShopPopupPanel.hpp"
@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kBoughtFlag = Constant::InventoryItemLogID_HaveStarterKit;
 
 void RefreshMenu() {
-    Scene().TheUIMainMenuPanel->RefreshShowHideStarterKit();
+    MainMenu::Instance().RefreshShowHideStarterKit();
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "screens/LeaveGame.hpp"
+#include "screens/ingame/LeaveGame.hpp"
 
 #include "board/game/GameManager.hpp"
 #include "data/save/UserData.hpp"
 #include "engine/anim/Tween.hpp"
+#include "screens/GameHud.hpp"
 #include "screens/ShowPopup.hpp"
-#include "screens/hud/UIGameMainPanel.hpp"
 #include "screens/ingame/UIGameItemPurchasePanel.hpp"
 #include "screens/shop/UIShopPopupPanel.hpp"
 #include "shell/SceneStateManager.hpp"
@@ -32,7 +32,7 @@ void EndGame() {
     // The pause and the results may have opened over these. The shop goes first: it leaves the gold counter lifted for
     // as long as the item purchase shows.
     CloseIfShown(Scene().TheUIShopPopupPanel);
-    CloseIfShown(Scene().TheUIGameMainPanel->TheUIGameItemPurchasePanel);
+    CloseIfShown(GameHud::Instance().ItemPurchasePanel());
     GameManager::Instance().TheWorld.TerminateWorld();
 }
 

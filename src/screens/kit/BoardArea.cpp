@@ -1,4 +1,4 @@
-#include "screens/hud/BoardArea.hpp"
+#include "screens/kit/BoardArea.hpp"
 
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/View.hpp"

@@ -1,4 +1,4 @@
-#include "screens/hud/ManaDial.hpp"
+#include "screens/kit/ManaDial.hpp"
 
 #include "screens/kit/Palette.hpp"
 #include "screens/kit/Pictures.hpp"
