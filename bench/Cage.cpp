@@ -1,6 +1,7 @@
 #include "Cage.hpp"
 
 #include "board/BoardMotion.hpp"
+#include "data/constant/Layout.hpp"
 
 namespace orvalin::bench {
 namespace {

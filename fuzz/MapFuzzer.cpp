@@ -6,6 +6,7 @@
 
 #include "Fuzzing.hpp"
 #include "data/codec/LZ4Envelope.hpp"
+#include "data/constant/Layout.hpp"
 #include "data/tables/DataManager.hpp"
 #include "harness/HeadlessBoard.hpp"
 

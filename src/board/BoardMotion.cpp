@@ -1,7 +1,7 @@
 #include "board/BoardMotion.hpp"
 
 #include "board/BoardScene.hpp"
-#include "data/Constant.hpp"
+#include "data/constant/Layout.hpp"
 #include "engine/scene/Time.hpp"
 
 namespace orvalin::board {

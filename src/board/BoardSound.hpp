@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/Constant.hpp"
 #include "framework/sound/SoundManager.hpp"
 
 namespace orvalin::board {

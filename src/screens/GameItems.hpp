@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "data/Constant.hpp"
+#include "data/constant/Ids.hpp"
 
 namespace orvalin::screens {
 

@@ -1,6 +1,7 @@
 #include "shell/ApplicationManager.hpp"
 
-#include "data/Constant.hpp"
+#include "data/constant/Ids.hpp"
+#include "data/constant/Layout.hpp"
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/core/LetterCase.hpp"

@@ -1,6 +1,7 @@
 #include "shell/DevelopmentKeys.hpp"
 
 #include "board/game/GameManager.hpp"
+#include "data/constant/Addresses.hpp"
 #include "data/save/UserData.hpp"
 #include "engine/io/Clock.hpp"
 #include "engine/scene/Input.hpp"

@@ -1,6 +1,6 @@
 #include "shell/FirstRun.hpp"
 
-#include "data/Constant.hpp"
+#include "data/constant/Save.hpp"
 #include "data/save/UserData.hpp"
 #include "services/server/AccountManager.hpp"
 #include "shell/ApplicationManager.hpp"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/constant/Economy.hpp"
+#include "data/constant/Save.hpp"
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/io/Clock.hpp"

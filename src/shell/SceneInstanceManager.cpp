@@ -1,6 +1,6 @@
 #include "shell/SceneInstanceManager.hpp"
 
-#include "data/Constant.hpp"
+#include "data/constant/Layout.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Resources.hpp"
 #include "framework/windows/UIPopup.hpp"

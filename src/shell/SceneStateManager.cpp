@@ -1,7 +1,7 @@
 #include "shell/SceneStateManager.hpp"
 
 #include "board/game/GameManager.hpp"
-#include "data/Constant.hpp"
+#include "data/constant/Layout.hpp"
 #include "data/save/UserData.hpp"
 #include "engine/anim/Tween.hpp"
 #include "engine/io/Environment.hpp"

@@ -1,6 +1,6 @@
 #include "shell/TitleSceneEntry.hpp"
 
-#include "data/Constant.hpp"
+#include "data/constant/Sounds.hpp"
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/io/Audio.hpp"

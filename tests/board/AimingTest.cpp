@@ -1,5 +1,6 @@
 #include "BoardTest.hpp"
 #include "board/aiming/BallDragController.hpp"
+#include "data/constant/Layout.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"

@@ -2,6 +2,8 @@
 #include <random>
 
 #include "BoardTest.hpp"
+#include "data/constant/Board.hpp"
+#include "data/constant/Layout.hpp"
 #include "engine/physics/Collider.hpp"
 
 namespace orvalin::board {

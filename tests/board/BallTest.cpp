@@ -1,5 +1,6 @@
 #include "BoardTest.hpp"
 #include "board/balls/Rebound.hpp"
+#include "data/constant/Layout.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "support/AllocationCounter.hpp"

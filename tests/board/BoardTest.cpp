@@ -1,5 +1,7 @@
 #include "BoardTest.hpp"
 
+#include "data/constant/Layout.hpp"
+
 namespace orvalin::board {
 
 data::StageMapData MapOf(const Layout& layout) {

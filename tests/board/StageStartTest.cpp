@@ -1,6 +1,7 @@
 #include "BoardTest.hpp"
 #include "board/game/StageRecords.hpp"
 #include "data/codec/LZ4Envelope.hpp"
+#include "data/constant/Save.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/scene/Input.hpp"
 #include "engine/scene/Scenes.hpp"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/Constant.hpp"
+#include "data/constant/Ids.hpp"
+#include "data/constant/Layout.hpp"
+#include "data/constant/Parsers.hpp"
 
 namespace orvalin::data {
 namespace {

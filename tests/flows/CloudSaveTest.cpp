@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "data/constant/Save.hpp"
 #include "data/save/UserData.hpp"
 #include "flows/FlowTest.hpp"
 #include "framework/text/LocalizedText.hpp"

@@ -1,3 +1,4 @@
+#include "data/constant/Save.hpp"
 #include "engine/io/Clock.hpp"
 #include "flows/RewardFlowTest.hpp"
 #include "screens/ShowPopup.hpp"

@@ -10,6 +10,7 @@
 #include "content/maps/MapReader.hpp"
 #include "content/maps/MapRecords.hpp"
 #include "data/codec/LZ4Envelope.hpp"
+#include "data/constant/Save.hpp"
 #include "data/tables/TableNames.hpp"
 #include "drive/ObjectPath.hpp"
 #include "drive/Protocol.hpp"

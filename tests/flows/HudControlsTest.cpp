@@ -1,3 +1,5 @@
+#include "data/constant/Economy.hpp"
+#include "data/constant/Save.hpp"
 #include "data/tables/DataManager.hpp"
 #include "flows/HudFlowTest.hpp"
 #include "platform/local/LocalFaults.hpp"

@@ -1,3 +1,5 @@
+#include "data/constant/Board.hpp"
+#include "data/constant/Save.hpp"
 #include "engine/scene/Time.hpp"
 #include "flows/HudFlowTest.hpp"
 #include "platform/local/LocalFaults.hpp"

@@ -1,3 +1,4 @@
+#include "data/constant/Save.hpp"
 #include "engine/headless/VirtualDevice.hpp"
 #include "engine/scene/ObjectPool.hpp"
 #include "flows/FlowTest.hpp"

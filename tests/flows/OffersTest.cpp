@@ -1,3 +1,4 @@
+#include "data/constant/Save.hpp"
 #include "drive/ObjectPath.hpp"
 #include "engine/ui/Image.hpp"
 #include "flows/PurchaseTest.hpp"

@@ -1,4 +1,6 @@
 #include "board/game/GameManager.hpp"
+#include "data/constant/Economy.hpp"
+#include "data/constant/Save.hpp"
 #include "data/tables/DataManager.hpp"
 #include "drive/ObjectPath.hpp"
 #include "engine/scene/Time.hpp"

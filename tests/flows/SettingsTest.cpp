@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "data/constant/BrickKinds.hpp"
 #include "data/tables/DataManager.hpp"
 #include "drive/ObjectPath.hpp"
 #include "engine/headless/SilentAudio.hpp"

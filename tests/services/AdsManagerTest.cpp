@@ -2,6 +2,7 @@
 #include <set>
 #include <thread>
 
+#include "data/constant/Save.hpp"
 #include "engine/io/Preferences.hpp"
 #include "services/Providers.hpp"
 #include "services/RecordedEvents.hpp"

@@ -1,3 +1,4 @@
+#include "data/constant/Save.hpp"
 #include "services/Providers.hpp"
 #include "services/RecordedEvents.hpp"
 #include "services/purchases/Checkout.hpp"

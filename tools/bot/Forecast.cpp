@@ -10,6 +10,9 @@
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/game/GameManager.hpp"
 #include "board/world/CellArea.hpp"
+#include "data/constant/Board.hpp"
+#include "data/constant/BrickKinds.hpp"
+#include "data/constant/Layout.hpp"
 #include "engine/physics/CircleCast.hpp"
 
 namespace orvalin::bot {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/constant/Scoring.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/Resources.hpp"
 #include "framework/sound/SoundManager.hpp"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "bot/Forecast.hpp"
-#include "data/Constant.hpp"
+#include "data/constant/Board.hpp"
 
 namespace orvalin::bot {
 namespace {

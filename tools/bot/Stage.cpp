@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "content/common/ContentFiles.hpp"
-#include "data/Constant.hpp"
 #include "data/codec/LZ4Envelope.hpp"
+#include "data/constant/Ids.hpp"
 #include "data/tables/TableNames.hpp"
 
 namespace orvalin::bot {

@@ -1,6 +1,6 @@
 #include "drive/ReturningPlayer.hpp"
 
-#include "data/Constant.hpp"
+#include "data/constant/Save.hpp"
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/io/Clock.hpp"

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "data/Constant.hpp"
+#include "data/constant/Economy.hpp"
+#include "data/constant/Scoring.hpp"
 #include "data/tables/DataManager.hpp"
 #include "soak/RandomPlayer.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "data/Constant.hpp"
+#include "data/constant/Layout.hpp"
 #include "drive/Arguments.hpp"
 #include "drive/Protocol.hpp"
 #include "engine/io/Settings.hpp"

@@ -2,6 +2,7 @@
 
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/game/GameManager.hpp"
+#include "data/constant/Economy.hpp"
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 

@@ -2,6 +2,7 @@
 
 #include "board/BoardMotion.hpp"
 #include "board/BoardScene.hpp"
+#include "data/constant/Board.hpp"
 #include "engine/anim/Tween.hpp"
 #include "engine/physics/CircleCast.hpp"
 #include "engine/render/Camera.hpp"

@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "data/Constant.hpp"
+#include "data/constant/Board.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/PointerHandlers.hpp"
 

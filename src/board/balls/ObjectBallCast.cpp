@@ -5,6 +5,7 @@
 #include "board/balls/Rebound.hpp"
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/game/GameManager.hpp"
+#include "data/constant/Board.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/random/Selector.hpp"
 

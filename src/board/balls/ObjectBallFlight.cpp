@@ -7,6 +7,8 @@
 #include "board/effects/Outline.hpp"
 #include "board/effects/PooledEffects.hpp"
 #include "board/game/GameManager.hpp"
+#include "data/constant/Board.hpp"
+#include "data/constant/Sounds.hpp"
 #include "engine/anim/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Time.hpp"

@@ -4,6 +4,7 @@
 #include "board/BoardScene.hpp"
 #include "board/balls/ObjectBall.hpp"
 #include "board/game/GameManager.hpp"
+#include "data/constant/Board.hpp"
 #include "engine/scene/ObjectPool.hpp"
 
 namespace orvalin::board {

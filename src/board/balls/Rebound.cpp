@@ -1,6 +1,6 @@
 #include "board/balls/Rebound.hpp"
 
-#include "data/Constant.hpp"
+#include "data/constant/Board.hpp"
 
 namespace orvalin::board {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Constant.hpp"
+#include "data/constant/BrickKinds.hpp"
 #include "data/tables/BlockData.hpp"
 
 namespace orvalin::board {

@@ -7,6 +7,8 @@
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/effects/PooledEffects.hpp"
 #include "board/world/OVWorld.hpp"
+#include "data/constant/BrickKinds.hpp"
+#include "data/constant/Sounds.hpp"
 #include "engine/scene/Time.hpp"
 
 namespace orvalin::board {

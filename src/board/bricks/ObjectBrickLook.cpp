@@ -7,6 +7,7 @@
 #include "board/bricks/BrickKinds.hpp"
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/world/OVWorld.hpp"
+#include "data/constant/Layout.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/Ease.hpp"

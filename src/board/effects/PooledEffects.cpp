@@ -3,7 +3,7 @@
 #include "board/BoardScene.hpp"
 #include "board/effects/LightningLineEffect.hpp"
 #include "board/effects/LightningPolyEffect.hpp"
-#include "data/Constant.hpp"
+#include "data/constant/Layout.hpp"
 #include "framework/components/ScoreTextInst.hpp"
 #include "framework/components/SpawnEffect.hpp"
 

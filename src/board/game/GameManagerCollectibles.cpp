@@ -5,6 +5,7 @@
 #include "board/BoardScene.hpp"
 #include "board/BoardScreens.hpp"
 #include "board/game/GameManager.hpp"
+#include "data/constant/Scoring.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/Tween.hpp"
 #include "engine/render/Label.hpp"

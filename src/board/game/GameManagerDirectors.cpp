@@ -6,6 +6,7 @@
 #include "board/InputBlock.hpp"
 #include "board/effects/PooledEffects.hpp"
 #include "board/game/GameManager.hpp"
+#include "data/constant/Sounds.hpp"
 #include "engine/anim/Tween.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"

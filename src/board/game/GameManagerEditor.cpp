@@ -2,6 +2,7 @@
 
 #include "board/InputBlock.hpp"
 #include "board/game/GameManager.hpp"
+#include "data/constant/Ids.hpp"
 #include "data/editor/EditorStage.hpp"
 #include "data/tables/DataManager.hpp"
 

@@ -6,6 +6,8 @@
 #include "board/aiming/BallDragController.hpp"
 #include "board/game/GameManager.hpp"
 #include "board/game/StageRecords.hpp"
+#include "data/constant/Ids.hpp"
+#include "data/constant/Save.hpp"
 #include "data/save/UserData.hpp"
 
 namespace orvalin::board {

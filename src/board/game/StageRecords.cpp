@@ -1,5 +1,6 @@
 #include "board/game/StageRecords.hpp"
 
+#include "data/constant/Scoring.hpp"
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 

@@ -3,7 +3,7 @@
 #include "board/view/Emitters.hpp"
 #include "board/view/Palette.hpp"
 #include "board/view/Pieces.hpp"
-#include "data/Constant.hpp"
+#include "data/constant/Board.hpp"
 #include "engine/physics/Collider.hpp"
 
 namespace orvalin::board::view {

@@ -2,7 +2,7 @@
 #include "board/view/Emitters.hpp"
 #include "board/view/Palette.hpp"
 #include "board/view/Pieces.hpp"
-#include "data/Constant.hpp"
+#include "data/constant/Layout.hpp"
 #include "engine/scene/Resources.hpp"
 #include "framework/components/AutoParticleDestroyer.hpp"
 

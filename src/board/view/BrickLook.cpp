@@ -1,7 +1,7 @@
 #include "board/view/BrickLook.hpp"
 
 #include "board/view/Palette.hpp"
-#include "data/Constant.hpp"
+#include "data/constant/Layout.hpp"
 
 namespace orvalin::board::view {
 namespace {

@@ -1,6 +1,6 @@
 #include "board/view/BrickTemplates.hpp"
 #include "board/view/Palette.hpp"
-#include "data/Constant.hpp"
+#include "data/constant/Layout.hpp"
 #include "engine/render/Label.hpp"
 #include "engine/scene/Resources.hpp"
 #include "engine/ui/Image.hpp"

@@ -2,7 +2,7 @@
 #include "board/view/BrickTemplates.hpp"
 #include "board/view/Palette.hpp"
 #include "board/view/Pieces.hpp"
-#include "data/Constant.hpp"
+#include "data/constant/Board.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/scene/Resources.hpp"
 

@@ -1,7 +1,7 @@
 #include "board/view/Emitters.hpp"
 
 #include "board/view/Palette.hpp"
-#include "data/Constant.hpp"
+#include "data/constant/Layout.hpp"
 #include "engine/scene/Resources.hpp"
 
 namespace orvalin::board::view {

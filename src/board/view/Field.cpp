@@ -2,7 +2,8 @@
 #include "board/view/Pieces.hpp"
 #include "board/view/Sections.hpp"
 #include "board/view/SkinTint.hpp"
-#include "data/Constant.hpp"
+#include "data/constant/Board.hpp"
+#include "data/constant/Layout.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/Collider.hpp"
 

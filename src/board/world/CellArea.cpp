@@ -1,5 +1,9 @@
 #include "board/world/CellArea.hpp"
 
+#include "data/constant/Board.hpp"
+#include "data/constant/BrickKinds.hpp"
+#include "data/constant/Layout.hpp"
+
 namespace orvalin::board {
 
 std::optional<AreaShape> BombShapeOf(const data::BlockData& kind) {

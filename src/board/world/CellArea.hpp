@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "data/Constant.hpp"
+#include "data/constant/Layout.hpp"
 #include "data/tables/BlockData.hpp"
 
 namespace orvalin::board {

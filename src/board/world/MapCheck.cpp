@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "data/Constant.hpp"
 #include "data/codec/LZ4Envelope.hpp"
+#include "data/constant/Layout.hpp"
 #include "data/tables/DataManager.hpp"
 
 namespace orvalin::board {

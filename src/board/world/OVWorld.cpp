@@ -7,6 +7,8 @@
 #include "board/bricks/BrickKinds.hpp"
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/game/GameManager.hpp"
+#include "data/constant/Layout.hpp"
+#include "data/constant/Scoring.hpp"
 #include "engine/core/BehaviourTree.hpp"
 #include "engine/scene/ObjectPool.hpp"
 

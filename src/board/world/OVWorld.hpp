@@ -6,6 +6,7 @@
 
 #include "board/BoardMessages.hpp"
 #include "board/world/OVWorldParams.hpp"
+#include "data/Enumerations.hpp"
 #include "data/tables/BlockData.hpp"
 #include "data/tables/StageData.hpp"
 #include "data/tables/StageMapData.hpp"

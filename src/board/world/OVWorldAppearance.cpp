@@ -6,6 +6,9 @@
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/game/GameManager.hpp"
 #include "board/world/MapCheck.hpp"
+#include "data/constant/BrickKinds.hpp"
+#include "data/constant/Layout.hpp"
+#include "data/constant/Scoring.hpp"
 #include "data/save/UserData.hpp"
 #include "framework/random/SelectorExt.hpp"
 

@@ -5,6 +5,9 @@
 #include "board/BoardSound.hpp"
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/game/GameManager.hpp"
+#include "data/constant/BrickKinds.hpp"
+#include "data/constant/Economy.hpp"
+#include "data/constant/Sounds.hpp"
 #include "engine/scene/Time.hpp"
 
 namespace orvalin::board {

@@ -3,6 +3,7 @@
 #include "board/world/EndlessRows.hpp"
 #include "board/world/MapCheck.hpp"
 #include "board/world/OVWorld.hpp"
+#include "data/constant/Layout.hpp"
 #include "data/tables/DataManager.hpp"
 #include "framework/random/Selector.hpp"
 

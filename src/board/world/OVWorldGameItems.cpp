@@ -6,6 +6,8 @@
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/effects/PooledEffects.hpp"
 #include "board/game/GameManager.hpp"
+#include "data/constant/Layout.hpp"
+#include "data/constant/Sounds.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "framework/random/SelectorExt.hpp"
 

@@ -5,6 +5,8 @@
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/world/MapCheck.hpp"
 #include "board/world/OVWorld.hpp"
+#include "data/constant/BrickKinds.hpp"
+#include "data/constant/Layout.hpp"
 
 namespace orvalin::board {
 namespace {

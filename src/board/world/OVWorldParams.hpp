@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/world/GridCoord.hpp"
-#include "data/Constant.hpp"
+#include "data/constant/Layout.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
 

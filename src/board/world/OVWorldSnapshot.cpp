@@ -4,6 +4,7 @@
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/game/GameManager.hpp"
 #include "board/world/MapCheck.hpp"
+#include "data/constant/Layout.hpp"
 
 namespace orvalin::board {
 

@@ -6,6 +6,10 @@
 #include "board/effects/PooledEffects.hpp"
 #include "board/world/CellArea.hpp"
 #include "board/world/OVWorld.hpp"
+#include "data/constant/BrickKinds.hpp"
+#include "data/constant/Layout.hpp"
+#include "data/constant/Scoring.hpp"
+#include "data/constant/Sounds.hpp"
 #include "framework/random/SelectorExt.hpp"
 
 namespace orvalin::board {

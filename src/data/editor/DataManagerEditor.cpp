@@ -1,4 +1,5 @@
 #include "data/codec/Json.hpp"
+#include "data/constant/Addresses.hpp"
 #include "data/editor/EditorProtocol.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/io/Fetch.hpp"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/Constant.hpp"
 #include "data/codec/Named.hpp"
+#include "data/constant/Ids.hpp"
 
 // The JSON records that the game exchanges with the stage editor.
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data/constant/Layout.hpp"
 #include "engine/core/ParseNumber.hpp"
 
 namespace orvalin::data::EditorStage {

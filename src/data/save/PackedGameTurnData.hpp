@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/Constant.hpp"
 #include "data/codec/Array2D.hpp"
+#include "data/constant/Layout.hpp"
 
 namespace orvalin::data {
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "data/Constant.hpp"
 #include "data/codec/Named.hpp"
 #include "data/codec/NullableString.hpp"
+#include "data/constant/Save.hpp"
 #include "data/save/PaymentData.hpp"
 
 namespace orvalin::data {

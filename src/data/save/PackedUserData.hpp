@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/Constant.hpp"
 #include "data/codec/Named.hpp"
 #include "data/codec/OrderedMap.hpp"
+#include "data/constant/Save.hpp"
 #include "data/save/PackedServiceData.hpp"
 #include "data/save/PackedUserPersonalData.hpp"
 #include "data/save/PackedUserStageInfo.hpp"

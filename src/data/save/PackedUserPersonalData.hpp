@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "data/Constant.hpp"
 #include "data/codec/Named.hpp"
 #include "data/codec/NullableString.hpp"
+#include "data/constant/Save.hpp"
 #include "data/save/NotifyingRecord.hpp"
 
 namespace orvalin::data {

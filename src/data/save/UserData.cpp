@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/codec/LZ4Envelope.hpp"
+#include "data/constant/Save.hpp"
 #include "data/save/UserDataHooks.hpp"
 #include "data/save/UserSaveFormat.hpp"
 #include "data/tables/DataManager.hpp"

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/constant/Save.hpp"
 #include "data/save/PackedLocalOnlyData.hpp"
 #include "data/save/PackedUserData.hpp"
 #include "data/save/PlayRecordInfo.hpp"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "data/constant/Save.hpp"
 #include "data/save/TextHash.hpp"
 #include "data/save/UserData.hpp"
 #include "data/save/UserDataHooks.hpp"

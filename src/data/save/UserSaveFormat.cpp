@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/codec/LZ4Envelope.hpp"
+#include "data/constant/Save.hpp"
 
 namespace orvalin::data {
 

@@ -1,7 +1,8 @@
 #include "data/tables/DataManager.hpp"
 
-#include "data/Constant.hpp"
 #include "data/codec/PackedEncoding.hpp"
+#include "data/constant/Save.hpp"
+#include "data/constant/Scoring.hpp"
 #include "data/save/UserData.hpp"
 #include "data/tables/TableLocalizationSource.hpp"
 #include "engine/core/Log.hpp"

@@ -1,3 +1,4 @@
+#include "data/constant/Scoring.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/hud/HudSections.hpp"
 #include "screens/kit/BoardArea.hpp"

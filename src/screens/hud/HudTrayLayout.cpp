@@ -1,3 +1,4 @@
+#include "data/constant/Economy.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "screens/CurrentGame.hpp"

@@ -1,6 +1,8 @@
 #include "screens/hud/UIGameMainPanel.hpp"
 
 #include "board/InputBlock.hpp"
+#include "data/constant/Economy.hpp"
+#include "data/constant/Scoring.hpp"
 #include "data/save/UserData.hpp"
 #include "engine/anim/Tween.hpp"
 #include "framework/text/NumberText.hpp"

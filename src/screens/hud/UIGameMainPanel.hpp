@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "data/Constant.hpp"
+#include "data/constant/Scoring.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/render/Label.hpp"
 #include "engine/ui/Button.hpp"

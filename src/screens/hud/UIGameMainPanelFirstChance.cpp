@@ -1,4 +1,5 @@
 #include "board/InputBlock.hpp"
+#include "data/constant/Economy.hpp"
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/anim/ParticleSystem.hpp"

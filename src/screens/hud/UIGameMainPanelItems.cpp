@@ -1,4 +1,5 @@
 #include "board/InputBlock.hpp"
+#include "data/constant/Sounds.hpp"
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/scene/Time.hpp"

@@ -1,3 +1,5 @@
+#include "data/constant/Scoring.hpp"
+#include "data/constant/Sounds.hpp"
 #include "engine/anim/ParticleSystem.hpp"
 #include "engine/anim/Tween.hpp"
 #include "engine/scene/Time.hpp"

@@ -1,4 +1,5 @@
 #include "board/game/StageRecords.hpp"
+#include "data/constant/Sounds.hpp"
 #include "engine/scene/Time.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "framework/text/NumberText.hpp"

@@ -1,3 +1,5 @@
+#include "data/constant/Layout.hpp"
+#include "data/constant/Scoring.hpp"
 #include "data/save/UserData.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Time.hpp"

@@ -1,4 +1,6 @@
 #include "board/InputBlock.hpp"
+#include "data/constant/Economy.hpp"
+#include "data/constant/Sounds.hpp"
 #include "data/save/UserData.hpp"
 #include "engine/anim/Tween.hpp"
 #include "framework/sound/SoundManager.hpp"

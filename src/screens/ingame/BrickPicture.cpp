@@ -1,6 +1,6 @@
 #include "screens/ingame/BrickPicture.hpp"
 
-#include "data/Constant.hpp"
+#include "data/constant/Layout.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/render/Label.hpp"
 #include "engine/ui/Image.hpp"

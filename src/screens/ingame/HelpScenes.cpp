@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/constant/Layout.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/scene/Resources.hpp"
 #include "engine/ui/ClipRect.hpp"

@@ -1,5 +1,6 @@
 #include "screens/ingame/UIGameLastChancePanel.hpp"
 
+#include "data/constant/Economy.hpp"
 #include "data/save/UserData.hpp"
 #include "framework/tween/pTween.hpp"
 #include "screens/CurrentGame.hpp"

@@ -1,4 +1,4 @@
-#include "data/Constant.hpp"
+#include "data/constant/Economy.hpp"
 #include "framework/text/NumberText.hpp"
 #include "screens/ingame/UIGameLastChancePanel.hpp"
 #include "screens/kit/Buttons.hpp"

@@ -1,5 +1,7 @@
 #include "screens/ingame/UIGamePreviewPanel.hpp"
 
+#include "data/constant/Layout.hpp"
+#include "data/constant/Scoring.hpp"
 #include "data/tables/DataManager.hpp"
 #include "screens/CurrentGame.hpp"
 #include "screens/GameHud.hpp"

@@ -1,6 +1,6 @@
 #include "screens/kit/Buttons.hpp"
 
-#include "data/Constant.hpp"
+#include "data/constant/Sounds.hpp"
 #include "framework/components/UIClickSoundController.hpp"
 #include "screens/kit/ControlLook.hpp"
 #include "screens/kit/IconRow.hpp"

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "data/Constant.hpp"
+#include "data/constant/Sounds.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "framework/components/UIClickSoundController.hpp"

@@ -1,5 +1,7 @@
 #include "screens/menu/UIMainMenuPanel.hpp"
 
+#include "data/constant/Layout.hpp"
+#include "data/constant/Save.hpp"
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/anim/Tween.hpp"

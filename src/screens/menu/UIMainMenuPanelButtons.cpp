@@ -1,3 +1,4 @@
+#include "data/constant/Addresses.hpp"
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "framework/random/SelectorExt.hpp"

@@ -1,3 +1,4 @@
+#include "data/constant/Sounds.hpp"
 #include "data/save/UserData.hpp"
 #include "engine/anim/Tween.hpp"
 #include "engine/scene/ObjectPool.hpp"

@@ -1,4 +1,4 @@
-#include "data/Constant.hpp"
+#include "data/constant/Layout.hpp"
 #include "engine/io/Device.hpp"
 #include "framework/components/RectTransformExt.hpp"
 #include "screens/ShowPopup.hpp"

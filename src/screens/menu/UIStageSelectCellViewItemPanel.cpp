@@ -1,5 +1,6 @@
 #include "screens/menu/UIStageSelectCellViewItemPanel.hpp"
 
+#include "data/constant/Layout.hpp"
 #include "framework/random/Selector.hpp"
 #include "screens/feedback/Links.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "data/Constant.hpp"
+#include "data/constant/Layout.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "framework/windows/UICellViewPanel.hpp"

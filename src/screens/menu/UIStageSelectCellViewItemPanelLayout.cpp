@@ -1,3 +1,5 @@
+#include "data/constant/Layout.hpp"
+#include "data/constant/Scoring.hpp"
 #include "screens/kit/Buttons.hpp"
 #include "screens/kit/ControlLook.hpp"
 #include "screens/kit/Motion.hpp"

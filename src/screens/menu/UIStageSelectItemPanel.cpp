@@ -1,5 +1,7 @@
 #include "screens/menu/UIStageSelectItemPanel.hpp"
 
+#include "data/constant/Layout.hpp"
+#include "data/constant/Scoring.hpp"
 #include "data/save/UserData.hpp"
 #include "engine/anim/Tween.hpp"
 #include "framework/text/NumberText.hpp"

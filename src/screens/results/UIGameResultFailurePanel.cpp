@@ -1,6 +1,7 @@
 #include "screens/results/UIGameResultFailurePanel.hpp"
 
 #include "board/game/GameManager.hpp"
+#include "data/constant/Sounds.hpp"
 #include "data/save/UserData.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "screens/MainMenu.hpp"

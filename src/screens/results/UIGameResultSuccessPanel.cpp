@@ -1,6 +1,9 @@
 #include "screens/results/UIGameResultSuccessPanel.hpp"
 
 #include "board/game/GameManager.hpp"
+#include "data/constant/Economy.hpp"
+#include "data/constant/Scoring.hpp"
+#include "data/constant/Sounds.hpp"
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "framework/sound/SoundManager.hpp"

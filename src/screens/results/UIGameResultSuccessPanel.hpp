@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "data/Constant.hpp"
+#include "data/constant/Scoring.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "framework/windows/UIPopupPanel.hpp"
 #include "screens/kit/Meters.hpp"

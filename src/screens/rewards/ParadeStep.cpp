@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "data/Constant.hpp"
+#include "data/constant/Economy.hpp"
+#include "data/constant/Ids.hpp"
 #include "screens/shop/Products.hpp"
 
 namespace orvalin::screens {

@@ -1,6 +1,7 @@
 #include "screens/rewards/UIDailyRewardPanel.hpp"
 
 #include "board/InputBlock.hpp"
+#include "data/constant/Sounds.hpp"
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/anim/Tween.hpp"

@@ -1,5 +1,6 @@
 #include "screens/rewards/UIRewardGetPanel.hpp"
 
+#include "data/constant/Sounds.hpp"
 #include "data/save/UserData.hpp"
 #include "engine/anim/Tween.hpp"
 #include "framework/random/Selector.hpp"

@@ -1,5 +1,7 @@
 #include "screens/rewards/UISequentialRewardPanel.hpp"
 
+#include "data/constant/Economy.hpp"
+#include "data/constant/Sounds.hpp"
 #include "data/save/UserData.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "framework/tween/pTween.hpp"

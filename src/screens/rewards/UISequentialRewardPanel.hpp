@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "data/Constant.hpp"
+#include "data/constant/Economy.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/render/Label.hpp"
 #include "engine/ui/Button.hpp"

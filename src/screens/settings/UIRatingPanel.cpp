@@ -1,6 +1,6 @@
 #include "screens/settings/UIRatingPanel.hpp"
 
-#include "data/Constant.hpp"
+#include "data/constant/Addresses.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/feedback/Links.hpp"

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "data/constant/Addresses.hpp"
+#include "data/constant/Save.hpp"
 #include "data/save/UserData.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/feedback/Links.hpp"

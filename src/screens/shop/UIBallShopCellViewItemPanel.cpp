@@ -1,6 +1,7 @@
 #include "screens/shop/UIBallShopCellViewItemPanel.hpp"
 
 #include "board/game/GameManager.hpp"
+#include "data/constant/Sounds.hpp"
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/scene/Time.hpp"

@@ -1,6 +1,6 @@
 #include "screens/shop/UIStarterKitPanel.hpp"
 
-#include "data/Constant.hpp"
+#include "data/constant/Save.hpp"
 #include "screens/MainMenu.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/shop/Products.hpp"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/constant/Save.hpp"
 #include "data/save/UserData.hpp"
 #include "engine/anim/Tween.hpp"
 #include "engine/io/Clock.hpp"

@@ -1,5 +1,6 @@
 #include "services/ads/AdsManager.hpp"
 
+#include "data/constant/Save.hpp"
 #include "data/save/UserData.hpp"
 #include "engine/anim/Tween.hpp"
 #include "engine/core/Log.hpp"

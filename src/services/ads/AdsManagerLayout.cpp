@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/Constant.hpp"
+#include "data/constant/Layout.hpp"
 #include "engine/io/Device.hpp"
 #include "engine/scene/Resources.hpp"
 #include "engine/ui/Image.hpp"

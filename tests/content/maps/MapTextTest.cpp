@@ -5,6 +5,7 @@
 #include "content/maps/MapReader.hpp"
 #include "content/maps/MapWriter.hpp"
 #include "content/tables/BrickTable.hpp"
+#include "data/constant/BrickKinds.hpp"
 
 namespace orvalin::content {
 namespace {

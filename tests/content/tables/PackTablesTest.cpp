@@ -7,7 +7,7 @@
 #include "content/tables/BrickTable.hpp"
 #include "content/tables/PackTables.hpp"
 #include "content/tables/TextTable.hpp"
-#include "data/Constant.hpp"
+#include "data/constant/BrickKinds.hpp"
 #include "data/tables/LocalizationKeywordMapper.hpp"
 
 namespace orvalin::content {

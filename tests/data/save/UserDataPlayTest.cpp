@@ -1,4 +1,5 @@
 #include "../DataTest.hpp"
+#include "data/constant/Save.hpp"
 #include "data/save/UserDataHooks.hpp"
 
 namespace orvalin::data {

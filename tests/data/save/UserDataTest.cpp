@@ -2,6 +2,7 @@
 
 #include "../DataTest.hpp"
 #include "../codec/Hex.hpp"
+#include "data/constant/Save.hpp"
 #include "data/save/UserDataHooks.hpp"
 #include "data/save/UserSaveFormat.hpp"
 

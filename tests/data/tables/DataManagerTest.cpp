@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "../DataTest.hpp"
+#include "data/constant/Save.hpp"
 #include "data/tables/LocalizationKeywordMapper.hpp"
 
 namespace orvalin::data {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/maps/Kind.hpp"
-#include "data/Constant.hpp"
+#include "data/constant/Layout.hpp"
 
 namespace orvalin::content {
 

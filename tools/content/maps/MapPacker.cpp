@@ -5,6 +5,7 @@
 #include "content/common/ContentFiles.hpp"
 #include "content/maps/MapRecords.hpp"
 #include "data/codec/LZ4Envelope.hpp"
+#include "data/constant/Ids.hpp"
 #include "data/tables/TableNames.hpp"
 
 namespace orvalin::content {

@@ -9,6 +9,7 @@
 #include "content/maps/MapChecks.hpp"
 #include "content/maps/MapReader.hpp"
 #include "content/maps/MapRecords.hpp"
+#include "data/constant/Layout.hpp"
 
 namespace orvalin::content {
 namespace {

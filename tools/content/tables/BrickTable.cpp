@@ -5,7 +5,8 @@
 #include <charconv>
 
 #include "content/tables/TableRows.hpp"
-#include "data/Constant.hpp"
+#include "data/constant/BrickKinds.hpp"
+#include "data/constant/Scoring.hpp"
 
 namespace orvalin::content {
 

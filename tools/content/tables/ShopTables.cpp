@@ -2,7 +2,8 @@
 
 #include "content/common/ContentError.hpp"
 #include "content/tables/TableRows.hpp"
-#include "data/Constant.hpp"
+#include "data/constant/Layout.hpp"
+#include "data/constant/Save.hpp"
 
 namespace orvalin::content {
 

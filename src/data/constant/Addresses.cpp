@@ -1,33 +1,8 @@
-#include "data/Constant.hpp"
+#include "data/constant/Addresses.hpp"
+
 #include "engine/io/Settings.hpp"
-#include "engine/scene/Singleton.hpp"
 
 namespace orvalin::Constant {
-
-namespace {
-
-struct BoardScale {
-    float CellHeight = GameGridSize;
-    float YFactor = 1;
-};
-
-}  // namespace
-
-float GameGridSizeY() {
-    return Singleton<BoardScale>().CellHeight;
-}
-
-void SetGameGridSizeY(float size) {
-    Singleton<BoardScale>().CellHeight = size;
-}
-
-float ScreenYScaleFactor() {
-    return Singleton<BoardScale>().YFactor;
-}
-
-void SetScreenYScaleFactor(float factor) {
-    Singleton<BoardScale>().YFactor = factor;
-}
 
 std::string URL_RatingGameAndroid() {
     return Settings::Instance().Text("links.rating");
