@@ -1,5 +1,7 @@
 #include "BoardTest.hpp"
 #include "board/aiming/BallDragController.hpp"
+#include "data/constant/Board.hpp"
+#include "data/constant/Scoring.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Label.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -49,19 +51,25 @@ TEST_F(TurnCycleTest, ATurnDamagesDropsAndMovesTheLaunchPoint) {
 
 TEST_F(TurnCycleTest, TheComboGrowsWithinAVolleyAndRestartsWithTheNext) {
     Start({{Kind::Plain, 5, 7}, {Kind::Plain, 5, 8}, {Kind::Plain, 5, 9}, {Kind::Plain, 5, 10}, kBystander}, 3);
+    constexpr int kBase = Constant::BlockDestroyBaseScore;
+    constexpr int kCombo = Constant::BlockDestroyComboScore;
     Board->PlayTurn(0);
-    EXPECT_EQ(World().Score, 10 + 15 + 20);
+    const int firstVolley = kBase + (kBase + kCombo) + (kBase + 2 * kCombo);
+    EXPECT_EQ(World().Score, firstVolley);
     Board->PlayTurn(0);
-    EXPECT_EQ(World().Score, 45 + 10);
+    EXPECT_EQ(World().Score, firstVolley + kBase);
 }
 
 TEST_F(TurnCycleTest, BallsLeaveAtAFixedPaceAndALongVolleySpeedsUp) {
+    constexpr auto kTimes = Constant::GameSpeedUpTimes;
+    constexpr auto kScales = Constant::GameSpeedUpScales;
     Start({kBystander}, 400);
     Board->Shoot(30);
-    RunFor(1.03f);
+    const float firstBalls = 15.5f * Constant::WorldBallShootingDelay;
+    RunFor(firstBalls);
     EXPECT_EQ(World().TheBTBallShootingParam.BallShootingCount, 15);
 
-    RunFor(6.8f);
+    RunFor(kTimes[0] - 0.2f - firstBalls);
     EXPECT_EQ(Time::Scale(), 1);
     Time::SetScale(0);
     RunFor(30);
@@ -69,9 +77,9 @@ TEST_F(TurnCycleTest, BallsLeaveAtAFixedPaceAndALongVolleySpeedsUp) {
     Board->Frames(1);
     EXPECT_EQ(Time::Scale(), 1) << "the pause counted";
     RunFor(0.3f);
-    EXPECT_EQ(Time::Scale(), 1.667f);
-    RunFor(4);
-    EXPECT_EQ(Time::Scale(), 2.334f);
+    EXPECT_EQ(Time::Scale(), kScales[0]);
+    RunFor(kTimes[1] - kTimes[0]);
+    EXPECT_EQ(Time::Scale(), kScales[1]);
 
     ASSERT_TRUE(Board->WaitUntilReady());
     EXPECT_EQ(Time::Scale(), 1);
