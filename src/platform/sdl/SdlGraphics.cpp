@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlGraphics.hpp"
 
+#include <array>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -148,14 +149,25 @@ void SdlGraphics::Start(Color background, Texture* target) {
     SDL_SetRenderTarget(renderer, SdlTexture::Of(target));
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderSetViewport(renderer, nullptr);
-    SetDrawColor(renderer, target ? background : kBlack);
+    // Clearing costs far less than filling, so the screen's background is a clear, and only the bars are filled.
+    SetDrawColor(renderer, target ? background : background.WithAlpha(1));
     SDL_RenderClear(renderer);
     if (target) return;
 
     const SDL_Rect screen = Convert(ScreenArea());
+    glm::ivec2 output{0, 0};
+    SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
+    const int right = screen.x + screen.w;
+    const int bottom = screen.y + screen.h;
+    const std::array<SDL_Rect, 4> bars{{{0, 0, output.x, screen.y},
+                                        {0, bottom, output.x, output.y - bottom},
+                                        {0, screen.y, screen.x, screen.h},
+                                        {right, screen.y, output.x - right, screen.h}}};
+    SetDrawColor(renderer, kBlack);
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
+    }
     SDL_RenderSetViewport(renderer, &screen);
-    SetDrawColor(renderer, background.WithAlpha(1));
-    SDL_RenderFillRect(renderer, nullptr);
 }
 
 void SdlGraphics::Submit(const TriangleBatch& batch) {
@@ -165,17 +177,19 @@ void SdlGraphics::Submit(const TriangleBatch& batch) {
 
     SDL_Renderer* const renderer = Renderer();
     SDL_Texture* const texture = SdlTexture::Of(batch.Source);
-    const SDL_BlendMode mode = batch.Mode == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode mode = batch.Mode == Blend::Additive ? SDL_BLENDMODE_ADD
+                               : batch.Mode == Blend::Opaque ? SDL_BLENDMODE_NONE
+                                                             : SDL_BLENDMODE_BLEND;
     SDL_RenderSetClipRect(renderer, batch.Clip ? &clip : nullptr);
     SDL_SetRenderDrawBlendMode(renderer, mode);
     if (texture) SDL_SetTextureBlendMode(texture, mode);
 
     const Vertex& first = batch.Vertices.front();
     constexpr int kStride = sizeof(Vertex);
-    const int result = SDL_RenderGeometryRaw(renderer, texture, &first.Position.x, kStride,
-                                             reinterpret_cast<const SDL_Color*>(first.Tint.data()), kStride,
-                                             &first.Uv.x, kStride, static_cast<int>(batch.Vertices.size()),
-                                             batch.Indices.data(), static_cast<int>(batch.Indices.size()), sizeof(int));
+    const int result = SDL_RenderGeometryRaw(
+        renderer, texture, &first.Position.x, kStride, reinterpret_cast<const SDL_Color*>(first.Tint.data()), kStride,
+        texture ? &first.Uv.x : nullptr, kStride, static_cast<int>(batch.Vertices.size()), batch.Indices.data(),
+        static_cast<int>(batch.Indices.size()), sizeof(int));
     // Said once, because it would recur in every frame.
     if (result != 0 && !std::exchange(_hasFailedToDraw, true)) Log::Error("Could not draw: {}", SDL_GetError());
 }
