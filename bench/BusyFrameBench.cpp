@@ -21,7 +21,7 @@ class BusyGame {
 public:
     static constexpr int kBallCount = 300;
 
-    BusyGame() {
+    explicit BusyGame(float volleySeconds) : _volleySeconds(volleySeconds) {
         _game.RunUntilReady();
         _game.EnterStage(kStageWithoutHelp);
         GameManager& manager = GameManager::Instance();
@@ -37,7 +37,7 @@ public:
     }
 
     TimedGame::FrameCost Frame() {
-        SpreadVolley(GameManager::Instance().TheWorld);
+        SpreadVolley(GameManager::Instance().TheWorld, _volleySeconds);
         const double breaking = Time::FrameCount() % kFramesBetweenBreaks == 0 ? TimeOf(FeignBreak) : 0;
         TimedGame::FrameCost cost = _game.Frame();
         cost.Logic += breaking;
@@ -58,49 +58,50 @@ private:
         GameManager::DoScoreDirector(static_cast<int>(Time::FrameCount()), place);
     }
 
+    float _volleySeconds;
     TimedGame _game{kStageWithoutHelp};
 };
 
-/// Every iteration plays the very same frames, and each frame counts with its best time. That keeps the game's own
-/// peaks, and drops those that come from the machine's other work.
+/// Every frame as the player waits for it, on the wall clock: the game's work, then SDL's drawing to the end. The
+/// argument is how long the volley seems to have been under way, which sets the time scale: 0 keeps it at 1, 13 s
+/// brings it to 2.334. Each frame counts as it came, so the 99th percentile includes the machine's other work.
 void BusyFrame(benchmark::State& state) {
-    constexpr int kFrames = 1500;
-    constexpr int kReplays = 6;
-    constexpr double kUnmeasured = std::numeric_limits<double>::infinity();
-    std::vector<TimedGame::FrameCost> best(kFrames, {kUnmeasured, kUnmeasured});
-    Timings sdl;
+    constexpr int kFrames = 300;
+    constexpr double kBudget = 1e6 / 70;
+    Timings whole;
+    Timings game;
+    Timings drawing;
+    Timings logic;
+    double fill = 0;
     std::size_t drawCalls = 0;
     for ([[maybe_unused]] auto _ : state) {
-        BusyGame game;
-        for (TimedGame::FrameCost& frame : best) {
-            const TimedGame::FrameCost cost = game.Frame();
-            frame = {std::min(frame.Logic, cost.Logic), std::min(frame.Scene, cost.Scene)};
-            drawCalls = std::max(drawCalls, game.Screen().DrawCalls());
-        }
-        // Apart from the rest, because without a GPU it is slow, and empties the processor's caches.
-        for (int i = 0; i < kReplays; ++i) {
-            game.Frame();
-            sdl.Add(TimeOf([&] { game.Screen().Replay(); }, CLOCK_PROCESS_CPUTIME_ID));
+        BusyGame busy(static_cast<float>(state.range(0)));
+        for (int i = 0; i < kFrames; ++i) {
+            TimedGame::FrameCost cost;
+            const double gameTime = TimeOf([&] { cost = busy.Frame(); }, CLOCK_MONOTONIC);
+            const double drawTime = TimeOf([&] { busy.Screen().Replay(); }, CLOCK_MONOTONIC);
+            whole.Add(gameTime + drawTime);
+            game.Add(gameTime);
+            drawing.Add(drawTime);
+            logic.Add(cost.Logic);
+            fill += busy.Screen().Fill() / kFrames;
+            drawCalls = std::max(drawCalls, busy.Screen().DrawCalls());
         }
         if (!BusyGame::IsFull()) throw std::runtime_error("balls got out of the cage");
         state.counters["bricks"] = static_cast<double>(GameManager::Instance().TheWorld.AllBricks.size());
-        state.counters["vertices"] = static_cast<double>(game.Screen().VertexCount());
-    }
-
-    Timings logic;
-    Timings scene;
-    for (const TimedGame::FrameCost& frame : best) {
-        logic.Add(frame.Logic);
-        scene.Add(frame.Scene);
+        state.counters["vertices"] = static_cast<double>(busy.Screen().VertexCount());
+        state.counters["time_scale"] = Time::Scale();
     }
     state.counters.insert({{"draw_calls", drawCalls},
-                           {"logic_us", logic.Mean()},
+                           {"fill_screens", fill / static_cast<double>(state.iterations())},
+                           {"frame_us", whole.Mean()},
+                           {"frame_p99_us", whole.Percentile(99)},
+                           {"game_us", game.Mean()},
+                           {"drawing_us", drawing.Mean()},
                            {"logic_p99_us", logic.Percentile(99)},
-                           {"scene_us", scene.Mean()},
-                           {"sdl_us", sdl.Median()},
-                           {"ratio", (logic.Mean() + scene.Mean() + sdl.Median()) / sdl.Median()}});
+                           {"of_budget", whole.Mean() / kBudget}});
 }
-BENCHMARK(BusyFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BusyFrame)->Arg(0)->Arg(13)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvalin::bench

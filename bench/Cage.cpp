@@ -69,10 +69,10 @@ data::StageMapData FullCage() {
 }
 // clang-format on
 
-void SpreadVolley(board::OVWorld& world) {
+void SpreadVolley(board::OVWorld& world, float volleySeconds) {
     board::BTBallShootingParam& volley = world.TheBTBallShootingParam;
     volley.ShootingDir = Rotate(board::kUp, static_cast<float>(volley.BallShootingCount % 101 - 50) / 10);
-    volley.ShootingRealElapsed = 0;
+    volley.ShootingRealElapsed = volleySeconds;
 }
 
 }  // namespace orvalin::bench

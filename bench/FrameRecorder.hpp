@@ -15,6 +15,8 @@ public:
 
     std::size_t DrawCalls() const { return _calls.size(); }
     std::size_t VertexCount() const { return _vertices.size(); }
+    /// How many times over the triangles of the last picture cover the screen.
+    double Fill();
 
     Vec2 OutputSize() override { return _screen.OutputSize(); }
     std::optional<Bitmap> Decode(ByteView file, int maxSide) override { return _screen.Decode(file, maxSide); }
@@ -32,6 +34,8 @@ private:
     std::vector<TriangleBatch> _calls;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
+    /// In square output pixels.
+    double _filled = 0;
 };
 
 }  // namespace orvalin::bench

@@ -82,5 +82,57 @@ TEST_F(GameWindowTest, LosingTheFocusPausesAndClosingStillRunsALastFrame) {
     EXPECT_THAT(witness.Story, testing::MatchesRegex("(frame )+paused (frame ){2,}quit"));
 }
 
+Bitmap Solid(std::array<std::uint8_t, 4> pixel) {
+    return {1, 1, Bytes(pixel.begin(), pixel.end())};
+}
+
+/// Draws the picture over the part of the screen from `left` to `right`, its full height.
+void Cover(Graphics& graphics, Texture& picture, float left, float right) {
+    const Vertex corner{{left, 0}, {255, 255, 255, 255}, {0.5f, 0.5f}};
+    const std::array<Vertex, 4> corners{corner, corner, corner, corner};
+    std::array<Vertex, 4> quad = corners;
+    quad[1].Position = {right, 0};
+    quad[2].Position = {right, 400};
+    quad[3].Position = {left, 400};
+    const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+    graphics.Draw({&picture, Blend::Alpha, std::nullopt, quad, indices});
+}
+
+TEST_F(GameWindowTest, AFrameIsShownOnlyWhenItDiffersFromTheOneOnTheScreen) {
+    const std::unique_ptr<Texture> picture = Window->CreateTexture(Solid({200, 0, 0, 255}));
+    const auto present = [&](float right, bool isOutputLost = false) {
+        Window->Begin(kBlack, nullptr);
+        Cover(*Window, *picture, 0, right);
+        return Window->Present(isOutputLost);
+    };
+    EXPECT_TRUE(present(100));
+    EXPECT_FALSE(present(100));
+    EXPECT_TRUE(present(100.5f));
+    EXPECT_FALSE(present(100.5f));
+    EXPECT_TRUE(present(100.5f, true));
+    picture->Update(0, 0, Solid({0, 0, 200, 255}));
+    EXPECT_TRUE(present(100.5f));
+    EXPECT_FALSE(present(100.5f));
+}
+
+TEST_F(GameWindowTest, WhatWasDrawnBeforeATextureIsRefilledKeepsItsOldPixels) {
+    const std::unique_ptr<Texture> picture = Window->CreateTexture(Solid({200, 0, 0, 255}));
+    const auto pixelAt = [&](int x) {
+        const Bitmap screen = Window->ReadScreen();
+        const auto at = screen.Pixels.begin() + (200 * screen.Width + x) * 4;
+        return std::vector<std::uint8_t>(at, at + 3);
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        Window->Begin(kBlack, nullptr);
+        Cover(*Window, *picture, 0, 100);
+        picture->Update(0, 0, Solid({0, 0, 200, 255}));
+        Cover(*Window, *picture, 100, 200);
+        EXPECT_TRUE(Window->Present());
+        EXPECT_EQ(pixelAt(50), (std::vector<std::uint8_t>{200, 0, 0}));
+        EXPECT_EQ(pixelAt(150), (std::vector<std::uint8_t>{0, 0, 200}));
+        picture->Update(0, 0, Solid({200, 0, 0, 255}));
+    }
+}
+
 }  // namespace
 }  // namespace orvalin::platform

@@ -2,6 +2,7 @@
 #include "board/view/Emitters.hpp"
 #include "board/view/Palette.hpp"
 #include "board/view/Pieces.hpp"
+#include "board/view/RelitLaser.hpp"
 #include "data/constant/Layout.hpp"
 #include "engine/scene/Resources.hpp"
 #include "framework/components/AutoParticleDestroyer.hpp"
@@ -50,6 +51,7 @@ Template LaserEffect(Reach reach) {
         }
         AddParticles(root.AddChild("Sparks"), kLaser, Sparks(4, 4));
         root.Add<framework::AutoParticleDestroyer>();
+        root.Add<RelitLaser>(reach);
     };
 }
 

@@ -28,7 +28,8 @@ public:
     virtual void Update(int x, int y, const Bitmap& pixels) = 0;
 };
 
-enum class Blend { Alpha, Additive };
+/// `Opaque` replaces what is below, and serves for triangles that are known to hide it anyway: it costs less.
+enum class Blend { Alpha, Additive, Opaque };
 
 struct Vertex {
     /// In output pixels from the top left.
@@ -40,6 +41,7 @@ struct Vertex {
 
 /// One draw call.
 struct TriangleBatch {
+    /// Without one, the triangles are filled with their colours alone.
     Texture* Source = nullptr;
     Blend Mode = Blend::Alpha;
     /// In output pixels from the top left.
@@ -58,7 +60,8 @@ public:
     /// The pixels that the screen covers at present, letterbox bars not counted.
     virtual Vec2 OutputSize() = 0;
 
-    /// Decodes a PNG or JPEG file. Nothing if it is neither, is damaged, or has a side longer than `maxSide`.
+    /// Decodes a PNG or JPEG file. Nothing if it is neither, is damaged, or has a side longer than `maxSide`. It may
+    /// be called from any thread.
     virtual std::optional<Bitmap> Decode(ByteView file, int maxSide) = 0;
 
     virtual std::unique_ptr<Texture> CreateTexture(const Bitmap& pixels) = 0;

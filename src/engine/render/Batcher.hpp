@@ -22,6 +22,9 @@ public:
 
     void Add(const Piece& piece);
 
+    /// Forgets what has been gathered, as when something opaque is to cover all of it.
+    void Discard() { _count = 0; }
+
     /// Draws what has been gathered, and returns how many calls that took.
     int Flush(Graphics& graphics);
 

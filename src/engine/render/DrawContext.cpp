@@ -65,7 +65,7 @@ void DrawContext::Enter(const DrawList::Entry& entry, Vec2 outputSize) {
     _around = entry.Around;
     _objectToOutput = _worldToOutput * entry.Item->Object().ToWorld();
     _visibleArea = {{0, 0}, outputSize};
-    _piece.Mode = entry.Item->Mode;
+    _mode = entry.Item->Mode;
     _piece.Clip.reset();
     if (_around.Clip) {
         const Rect clip = BoundsOf(*_around.Clip, _worldToOutput);
@@ -105,13 +105,37 @@ void DrawContext::AddQuad(Texture& source, const Rect& uv, const Rect& area, con
     AddPolygon(source, corners);
 }
 
-void DrawContext::AddPolygon(Texture& source, std::span<const Vertex> corners) {
+void DrawContext::AddPolygon(Texture& source, std::span<const Vertex> corners, bool isSolid) {
+    const auto isWhite = [&](const Vertex& corner) { return _whiteUv.Contains(corner.Uv); };
+    isSolid = isSolid || (&source == _atlas && std::all_of(corners.begin(), corners.end(), isWhite));
+    if (_mode == Blend::Additive || !isSolid) {
+        return AddCorners(&source, _mode, corners);
+    }
+    // The white patch gives the tint as it is, which is cheaper to fill without sampling it.
+    const auto isOpaque = [](const Vertex& corner) { return corner.Tint.back() == 255; };
+    if (!std::all_of(corners.begin(), corners.end(), isOpaque)) return AddCorners(nullptr, _mode, corners);
+
+    // What an opaque quad covers entirely need not be drawn at all.
+    if (!_piece.Clip && IsUprightQuad(corners)) {
+        const Rect bounds =
+            Union({corners[0].Position, corners[0].Position}, {corners[2].Position, corners[2].Position});
+        if (Intersection(bounds, _visibleArea) == _visibleArea) {
+            _piece.Vertices.clear();
+            _piece.Indices.clear();
+            _batcher.Discard();
+        }
+    }
+    AddCorners(nullptr, Blend::Opaque, corners);
+}
+
+void DrawContext::AddCorners(Texture* source, Blend mode, std::span<const Vertex> corners) {
     Rect bounds = kNoBounds;
     for (const Vertex& corner : corners) bounds = Union(bounds, {corner.Position, corner.Position});
     if (corners.size() < 3 || !ShareArea(bounds, _visibleArea)) return;
 
-    if (_piece.Source != &source) EndPiece();
-    _piece.Source = &source;
+    if (_piece.Source != source || _piece.Mode != mode) EndPiece();
+    _piece.Source = source;
+    _piece.Mode = mode;
     _piece.Bounds = _piece.Vertices.empty() ? bounds : Union(_piece.Bounds, bounds);
     const int first = static_cast<int>(_piece.Vertices.size());
     _piece.Vertices.insert(_piece.Vertices.end(), corners.begin(), corners.end());
@@ -135,6 +159,7 @@ Texture& DrawContext::Atlas() {
         _white = SpriteNamed("white");
         _atlas = &Resources::Instance().Atlas();
         _atlasSize = _atlas->Size();
+        _whiteUv = UvOf(_white);
         _maxReduction = Graphics::Instance().FiltersTextures() ? kMaxReduction : kMaxUnfilteredReduction;
     }
     return *_atlas;

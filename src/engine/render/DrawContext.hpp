@@ -23,8 +23,9 @@ public:
     /// Adds the `uv` part of a texture over `area`, which `toOutput` maps to output pixels; their corners correspond.
     void AddQuad(Texture& source, const Rect& uv, const Rect& area, const Affine& toOutput, Shade shade);
 
-    /// Adds a convex polygon that is given in output pixels.
-    void AddPolygon(Texture& source, std::span<const Vertex> corners);
+    /// Adds a convex polygon that is given in output pixels. It is solid when its part of the source is known to be
+    /// opaque white; the white patch of the atlas is recognised anyway.
+    void AddPolygon(Texture& source, std::span<const Vertex> corners, bool isSolid = false);
 
     /// Draws all that has been added so far, as is needed before a texture in use is overwritten.
     void Flush();
@@ -59,6 +60,8 @@ private:
 
     void Enter(const DrawList::Entry& entry, Vec2 outputSize);
     void EndPiece();
+    /// Without a source the corners are filled with their colours.
+    void AddCorners(Texture* source, Blend mode, std::span<const Vertex> corners);
 
     Batcher _batcher;
     Batcher::Piece _piece;
@@ -66,12 +69,15 @@ private:
     Affine _worldToOutput;
     Affine _objectToOutput;
     Rect _visibleArea;
+    /// The drawable's own.
+    Blend _mode = Blend::Alpha;
     int _drawCalls = 0;
 
     Texture* _atlas = nullptr;
     Vec2 _atlasSize{1, 1};
     float _maxReduction = 1;
     const Sprite* _white = nullptr;
+    Rect _whiteUv;
 };
 
 }  // namespace orvalin

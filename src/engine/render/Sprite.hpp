@@ -22,6 +22,8 @@ struct Sprite {
     Borders Slice;
     /// The same picture at half the size, for drawing it small; the smallest has none.
     const Sprite* Half = nullptr;
+    /// The middle of the slices is opaque white, in it and in its half, so it can be filled with the tint alone.
+    bool HasSolidMiddle = false;
 
     /// In reference pixels.
     Vec2 NativeSize() const { return Region.Size() / kDensity; }

@@ -50,6 +50,7 @@ StretchedPicture::StretchedPicture(DrawContext& context, const Sprite& picture, 
     if (borders.x > 0) scale = std::min(scale, outputSize.x / borders.x);
     if (borders.y > 0) scale = std::min(scale, outputSize.y / borders.y);
     const bool isSliced = borders != Vec2{0, 0};
+    _hasSolidMiddle = isSliced && picture.HasSolidMiddle;
     const Rect uv = context.UvOf(&picture, isSliced ? picture.Region.Size() * scale : outputSize);
     LayOut(area, uv, Scaled(picture.Slice, scale / stretch), Scaled(picture.Slice, uv.Size() / picture.Region.Size()));
 
@@ -99,7 +100,8 @@ void StretchedPicture::Draw(Color tint, std::span<const Cut> cuts) const {
                 {corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)},
                 4};
             for (const Cut& cut : cuts) cell = Trim(cell, cut);
-            _context.AddPolygon(_source, std::span(cell.Corners).first(cell.Count));
+            const bool isSolid = _hasSolidMiddle && row == 1 && column == 1;
+            _context.AddPolygon(_source, std::span(cell.Corners).first(cell.Count), isSolid);
         }
     }
 }

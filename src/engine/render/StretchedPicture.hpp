@@ -41,6 +41,7 @@ private:
     Stops _columns;
     Stops _rows;
     bool _snaps = false;
+    bool _hasSolidMiddle = false;
 };
 
 }  // namespace orvalin

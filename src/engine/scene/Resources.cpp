@@ -1,6 +1,9 @@
 #include "engine/scene/Resources.hpp"
 
+#include <deque>
+#include <future>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/Log.hpp"
 #include "engine/io/Environment.hpp"
@@ -14,6 +17,8 @@ namespace {
 constexpr int kMaxAtlasSide = 8192;
 /// Far above the largest that the build packs.
 constexpr std::size_t kResourceLimit = std::size_t{256} << 20;
+/// Strips decoded at the same time; so many of them are in memory at once, besides the texture.
+constexpr std::size_t kMaxDecoders = 4;
 
 std::string AtlasStripName(std::size_t index) {
     return fmt::format("Art/atlas{}.png", index);
@@ -23,6 +28,30 @@ template <class Map>
 const typename Map::mapped_type* Lookup(const Map& map, std::string_view name) {
     const auto found = map.find(name);
     return found == map.end() ? nullptr : &found->second;
+}
+
+/// The middle of a sliced sprite with a pixel's margin, which filtering reads as well. Slices are given for the sprite
+/// itself; its half takes them at half the size.
+Rect MiddleOf(const Sprite& sprite, const Sprite::Borders& slice, float scale) {
+    constexpr float kMargin = 1;
+    const Rect& region = sprite.Region;
+    return {{std::floor(region.Min.x + slice.Left * scale - kMargin),
+             std::floor(region.Min.y + slice.Top * scale - kMargin)},
+            {std::ceil(region.Max.x - slice.Right * scale + kMargin),
+             std::ceil(region.Max.y - slice.Bottom * scale + kMargin)}};
+}
+
+/// Whether the part of the atlas lies in the strip whose top row is `top`, and is opaque white there.
+std::optional<bool> IsSolid(const Bitmap& strip, float top, const Rect& part) {
+    if (part.Min.y < top || part.Max.y > top + static_cast<float>(strip.Height)) return std::nullopt;
+    if (part.Min.x >= part.Max.x || part.Min.y >= part.Max.y) return false;
+    for (int y = static_cast<int>(part.Min.y - top); y < static_cast<int>(part.Max.y - top); ++y) {
+        const auto row =
+            strip.Pixels.begin() + (static_cast<std::ptrdiff_t>(y) * strip.Width + static_cast<int>(part.Min.x)) * 4;
+        const auto end = row + static_cast<std::ptrdiff_t>(part.Max.x - part.Min.x) * 4;
+        if (std::any_of(row, end, [](std::uint8_t channel) { return channel != 0xFF; })) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -80,21 +109,55 @@ void Resources::LoadSpriteIndex() {
     for (auto& [spriteName, sprite] : _sprites) sprite.Half = Lookup(_sprites, spriteName + ".half");
 }
 
+void Resources::FindSolidMiddles(const Bitmap& strip, float top) {
+    for (const auto& [name, sprite] : _sprites) {
+        const Sprite::Borders& slice = sprite.Slice;
+        if (slice.Left + slice.Top + slice.Right + slice.Bottom == 0) continue;
+        // Each smaller copy is drawn with the slices of the sprite, at its own scale.
+        for (const Sprite* copy = &sprite; copy; copy = copy->Half) {
+            const float scale = copy->Region.Size().x / sprite.Region.Size().x;
+            if (IsSolid(strip, top, MiddleOf(*copy, slice, scale)).value_or(false)) {
+                const std::scoped_lock lock(_solidMiddlesLock);
+                ++_solidMiddles[&sprite];
+            }
+        }
+    }
+}
+
 Texture& Resources::Atlas() {
     if (_atlas) return *_atlas;
+    if (_sprites.empty()) LoadSpriteIndex();
 
     // It comes in strips of one size, so that its many megabytes are never in memory a second time.
     std::vector<Bytes> strips{Require(AtlasStripName(0))};
     while (std::optional<Bytes> strip = LoadBytes(AtlasStripName(strips.size()))) strips.push_back(std::move(*strip));
 
+    // Decoding is most of the start's work. A few strips are decoded at once, and each is uploaded as its turn comes.
     Graphics& graphics = Graphics::Instance();
+    const std::size_t decoders = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxDecoders);
+    std::deque<std::future<std::optional<Bitmap>>> decoding;
+    std::size_t started = 0;
     std::unique_ptr<Texture> atlas;
     for (int i = 0; i < std::ssize(strips); ++i) {
-        const std::optional<Bitmap> pixels = graphics.Decode(strips[i], kMaxAtlasSide);
+        for (; started < strips.size() && decoding.size() < decoders; ++started) {
+            decoding.push_back(std::async(std::launch::async, [this, &graphics, &strip = strips[started], started] {
+                std::optional<Bitmap> pixels = graphics.Decode(strip, kMaxAtlasSide);
+                if (pixels) FindSolidMiddles(*pixels, static_cast<float>(started * pixels->Height));
+                return pixels;
+            }));
+        }
+        const std::optional<Bitmap> pixels = decoding.front().get();
+        decoding.pop_front();
         if (!pixels) throw FileError(fmt::format("The packaged resource '{}' is damaged", AtlasStripName(i)));
         if (!atlas) atlas = graphics.CreateTarget(pixels->Width, pixels->Height * static_cast<int>(strips.size()));
         atlas->Update(0, i * pixels->Height, *pixels);
     }
+    for (auto& [name, sprite] : _sprites) {
+        int copies = 0;
+        for (const Sprite* copy = &sprite; copy; copy = copy->Half) ++copies;
+        sprite.HasSolidMiddle = _solidMiddles[&sprite] == copies;
+    }
+    _solidMiddles.clear();
     _atlas = std::move(atlas);
     return *_atlas;
 }

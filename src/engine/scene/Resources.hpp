@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,8 +54,12 @@ private:
 
     Bytes Require(std::string_view name) const;
     void LoadSpriteIndex();
+    /// Counts, for each sliced sprite, its copies whose middle lies in the strip and is opaque white.
+    void FindSolidMiddles(const Bitmap& strip, float top);
 
     ByName<Sprite> _sprites;
+    std::map<const Sprite*, int> _solidMiddles;
+    std::mutex _solidMiddlesLock;
     ByName<Template> _templates;
     ByName<Font> _fonts;
     ByName<TextMaterial> _materials;

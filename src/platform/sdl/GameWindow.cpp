@@ -67,6 +67,7 @@ GameWindow::GameWindow(const WindowPlan& plan) : _screenSize(plan.ScreenSize) {
     if (!_video->Window) sdl::Fail("Could not open a window");
     // Making the renderer may make the window anew, so it stays hidden until then.
     _video->Renderer = sdl::CreateRenderer(_video->Window.get(), SDL_RENDERER_PRESENTVSYNC);
+    HoldFrames();
 
     const glm::ivec2 smallest = Letterbox(_screenSize, kSmallestRoom).Size();
     SDL_SetWindowMinimumSize(_video->Window.get(), std::min(smallest.x, size.x), std::min(smallest.y, size.y));
@@ -81,13 +82,15 @@ void GameWindow::SetIcon(ByteView pictureFile) {
     }
 }
 
-void GameWindow::Present() {
+bool GameWindow::Present(bool isOutputLost) {
+    if (!ShowFrame(isOutputLost)) return false;
     SDL_RenderPresent(_video->Renderer.get());
-    if (std::exchange(_video->HasPresented, true)) return;
+    if (std::exchange(_video->HasPresented, true)) return true;
 
     SDL_RendererInfo renderer{};
     SDL_GetRendererInfo(_video->Renderer.get(), &renderer);
     Log::Info("The first frame shows, drawn with {} on {}", renderer.name, SDL_GetCurrentVideoDriver());
+    return true;
 }
 
 Vec2 GameWindow::Size() const {

@@ -24,8 +24,9 @@ public:
 
     void SetIcon(ByteView pictureFile);
 
-    /// Shows what has been drawn. It may wait for the display's refresh.
-    void Present();
+    /// Shows what has been drawn, and may wait for the display's refresh. A frame that is the same as the one shown
+    /// is left out, unless the window has lost its picture; returns whether it was shown.
+    bool Present(bool isOutputLost = false);
 
     /// In the units of the mouse's positions, which on a high-DPI display are larger than pixels.
     Vec2 Size() const;

@@ -4,8 +4,10 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/Log.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "platform/desktop/Variable.hpp"
 #include "platform/sdl/GameWindow.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/WindowEvents.hpp"
@@ -36,11 +38,33 @@ private:
     Stopwatch::time_point _due = _last;
 };
 
+/// With ORVALIN_COUNT_FRAMES set, tells once a second how many frames ran and how many of them had to be drawn.
+class FrameCounter {
+public:
+    void Count(bool isDrawn) {
+        if (!_isOn) return;
+        ++_frames;
+        _drawn += isDrawn ? 1 : 0;
+        const Stopwatch::time_point now = Stopwatch::now();
+        if (now - _since < std::chrono::seconds(1)) return;
+        Log::Info("{} frames a second, {} of them drawn", _frames, _drawn);
+        _since = now;
+        _frames = _drawn = 0;
+    }
+
+private:
+    bool _isOn = !Variable("ORVALIN_COUNT_FRAMES").empty();
+    Stopwatch::time_point _since = Stopwatch::now();
+    int _frames = 0;
+    int _drawn = 0;
+};
+
 }  // namespace
 
 void RunMainLoop(Runtime& runtime, GameWindow& window, MixerAudio& audio) {
     WindowEvents events(window);
     FramePacer pacer;
+    FrameCounter counter;
     float settleLeft = 0;
     const auto isAsleep = [&] { return runtime.IsPaused() && settleLeft <= 0; };
 
@@ -60,10 +84,10 @@ void RunMainLoop(Runtime& runtime, GameWindow& window, MixerAudio& audio) {
         const bool isDamaged = events.TakeDamage();
         if (!isAsleep() || runtime.IsQuitRequested()) {
             runtime.Frame(delta, true);
-            window.Present();
+            counter.Count(window.Present(isDamaged));
         } else if (isDamaged) {
             SceneRenderer::Instance().Draw();
-            window.Present();
+            window.Present(true);
         }
     }
     runtime.Quit();

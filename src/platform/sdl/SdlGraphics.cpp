@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlGraphics.hpp"
 
+#include <array>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -38,6 +40,7 @@ public:
 
     void Update(int x, int y, const Bitmap& pixels) override {
         if (pixels.Pixels.empty()) return;
+        _graphics.BeforeFill();
         const SDL_Rect area{x, y, pixels.Width, pixels.Height};
         if (SDL_UpdateTexture(Get(), &area, pixels.Pixels.data(), pixels.Width * sdl::kBytesPerPixel) != 0) {
             sdl::Fail("Could not fill a texture");
@@ -74,12 +77,80 @@ std::unique_ptr<Texture> SdlGraphics::CreateTarget(int width, int height) {
     return std::make_unique<SdlTexture>(*this, SDL_TEXTUREACCESS_TARGET, width, height);
 }
 
+bool SdlGraphics::Frame::IsSameAs(const Frame& other) const {
+    const auto same = [](const auto& a, const auto& b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
+    };
+    return Calls == other.Calls && Screen == other.Screen && Fills == other.Fills && same(Vertices, other.Vertices) &&
+           same(Indices, other.Indices);
+}
+
+void SdlGraphics::Frame::Clear() {
+    Calls.clear();
+    Vertices.clear();
+    Indices.clear();
+}
+
 void SdlGraphics::Begin(Color background, Texture* target) {
+    if (!_holdsFrames) return Start(background, target);
+    _gathered.Calls.push_back({.IsStart = true, .Background = background, .Target = target});
+}
+
+void SdlGraphics::Draw(const TriangleBatch& batch) {
+    if (!_holdsFrames) return Submit(batch);
+    _gathered.Calls.push_back({.Target = batch.Source,
+                               .Mode = batch.Mode,
+                               .Clip = batch.Clip,
+                               .VertexCount = batch.Vertices.size(),
+                               .IndexCount = batch.Indices.size()});
+    _gathered.Vertices.insert(_gathered.Vertices.end(), batch.Vertices.begin(), batch.Vertices.end());
+    _gathered.Indices.insert(_gathered.Indices.end(), batch.Indices.begin(), batch.Indices.end());
+}
+
+bool SdlGraphics::ShowFrame(bool isOutputLost) {
+    _gathered.Screen = ScreenArea();
+    _gathered.Fills = _fills;
+    const bool isUnchanged = _hasShown && !isOutputLost && !_isPartlyDrawn && _gathered.IsSameAs(_shown);
+    std::swap(_gathered, _shown);
+    _gathered.Clear();
+    if (isUnchanged) return false;
+
+    Replay(_shown);
+    // What was drawn before a fill is not in the record, so the next frame can't be compared with it.
+    _hasShown = !std::exchange(_isPartlyDrawn, false);
+    return true;
+}
+
+void SdlGraphics::BeforeFill() {
+    ++_fills;
+    if (!_holdsFrames || _gathered.Calls.empty()) return;
+    // The triangles gathered so far must still see the old pixels.
+    Replay(_gathered);
+    _gathered.Clear();
+    _isPartlyDrawn = true;
+}
+
+void SdlGraphics::Replay(const Frame& frame) {
+    std::span<const Vertex> vertices = frame.Vertices;
+    std::span<const int> indices = frame.Indices;
+    for (const Call& call : frame.Calls) {
+        if (call.IsStart) {
+            Start(call.Background, call.Target);
+            continue;
+        }
+        Submit({call.Target, call.Mode, call.Clip, vertices.first(call.VertexCount), indices.first(call.IndexCount)});
+        vertices = vertices.subspan(call.VertexCount);
+        indices = indices.subspan(call.IndexCount);
+    }
+}
+
+void SdlGraphics::Start(Color background, Texture* target) {
     SDL_Renderer* const renderer = Renderer();
     SDL_SetRenderTarget(renderer, SdlTexture::Of(target));
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderSetViewport(renderer, nullptr);
-    // The bars beside a letterboxed screen take its background, so that a wide window and a tall one look alike.
+    // Clearing costs far less than filling, so the screen's background is a clear. The bars beside a letterboxed
+    // screen take the same colour, so that a wide window and a tall one look alike.
     SetDrawColor(renderer, target ? background : background.WithAlpha(1));
     SDL_RenderClear(renderer);
     if (target) return;
@@ -88,24 +159,26 @@ void SdlGraphics::Begin(Color background, Texture* target) {
     SDL_RenderSetViewport(renderer, &screen);
 }
 
-void SdlGraphics::Draw(const TriangleBatch& batch) {
+void SdlGraphics::Submit(const TriangleBatch& batch) {
     const SDL_Rect clip = batch.Clip ? Convert(*batch.Clip) : SDL_Rect{};
     // To SDL an empty clip rectangle means none.
     if (batch.Indices.empty() || (batch.Clip && SDL_RectEmpty(&clip))) return;
 
     SDL_Renderer* const renderer = Renderer();
     SDL_Texture* const texture = SdlTexture::Of(batch.Source);
-    const SDL_BlendMode mode = batch.Mode == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode mode = batch.Mode == Blend::Additive ? SDL_BLENDMODE_ADD
+                               : batch.Mode == Blend::Opaque ? SDL_BLENDMODE_NONE
+                                                             : SDL_BLENDMODE_BLEND;
     SDL_RenderSetClipRect(renderer, batch.Clip ? &clip : nullptr);
     SDL_SetRenderDrawBlendMode(renderer, mode);
     if (texture) SDL_SetTextureBlendMode(texture, mode);
 
     const Vertex& first = batch.Vertices.front();
     constexpr int kStride = sizeof(Vertex);
-    const int result = SDL_RenderGeometryRaw(renderer, texture, &first.Position.x, kStride,
-                                             reinterpret_cast<const SDL_Color*>(first.Tint.data()), kStride,
-                                             &first.Uv.x, kStride, static_cast<int>(batch.Vertices.size()),
-                                             batch.Indices.data(), static_cast<int>(batch.Indices.size()), sizeof(int));
+    const int result = SDL_RenderGeometryRaw(
+        renderer, texture, &first.Position.x, kStride, reinterpret_cast<const SDL_Color*>(first.Tint.data()), kStride,
+        texture ? &first.Uv.x : nullptr, kStride, static_cast<int>(batch.Vertices.size()), batch.Indices.data(),
+        static_cast<int>(batch.Indices.size()), sizeof(int));
     // Said once, because it would recur in every frame.
     if (result != 0 && !std::exchange(_hasFailedToDraw, true)) Log::Error("Could not draw: {}", SDL_GetError());
 }

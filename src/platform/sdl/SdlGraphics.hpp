@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/io/Graphics.hpp"
 
@@ -23,6 +24,13 @@ public:
     Bitmap ReadScreen();
 
 protected:
+    /// From then on a frame is only gathered, until `ShowFrame` draws it.
+    void HoldFrames() { _holdsFrames = true; }
+
+    /// Draws the frame that has been gathered, unless it is the very frame that was drawn last and nothing has said
+    /// that the output lost it. Returns whether it drew.
+    bool ShowFrame(bool isOutputLost);
+
     virtual SDL_Renderer* Renderer() = 0;
 
     /// In whole output pixels from the top left. The rest of the output is black.
@@ -31,6 +39,46 @@ protected:
 private:
     class SdlTexture;
 
+    /// A `Begin` when `IsStart`, else a `Draw` whose triangles follow those of the calls before it.
+    struct Call {
+        bool IsStart = false;
+        Color Background;
+        /// The target of a start, the source of a draw.
+        Texture* Target = nullptr;
+        Blend Mode = Blend::Alpha;
+        std::optional<Rect> Clip;
+        std::size_t VertexCount = 0;
+        std::size_t IndexCount = 0;
+
+        bool operator==(const Call&) const = default;
+    };
+
+    /// All that one frame asked to be drawn.
+    struct Frame {
+        std::vector<Call> Calls;
+        std::vector<Vertex> Vertices;
+        std::vector<int> Indices;
+        Rect Screen;
+        /// How many times textures had been filled when it was gathered.
+        std::uint64_t Fills = 0;
+
+        bool IsSameAs(const Frame& other) const;
+        void Clear();
+    };
+
+    void Start(Color background, Texture* target);
+    void Submit(const TriangleBatch& batch);
+    void Replay(const Frame& frame);
+    /// Comes before a texture's pixels are replaced.
+    void BeforeFill();
+
+    bool _holdsFrames = false;
+    Frame _gathered;
+    Frame _shown;
+    bool _hasShown = false;
+    /// Part of the gathered frame has been drawn already.
+    bool _isPartlyDrawn = false;
+    std::uint64_t _fills = 0;
     bool _hasFailedToDraw = false;
     std::optional<bool> _filtersTextures;
 };

@@ -151,6 +151,31 @@ TEST_F(BoardViewTest, EveryEffectEndsAndGoesBackToItsPool) {
     }
 }
 
+TEST_F(BoardViewTest, ALaserThatFiresAgainRelightsItsBeamsInsteadOfStackingThem) {
+    const SceneObject& effects = *_scene.ItemLaserHorzPool->Object().Parent();
+    const auto countLit = [&] {
+        int count = 0;
+        for (std::size_t i = 0; i < effects.ChildCount(); ++i) {
+            count += effects.Child(i).IsActive() && effects.Child(i).Name.starts_with("ItemLaser") &&
+                     effects.Child(i).Name.ends_with("PoolItem");
+        }
+        return count;
+    };
+    const std::size_t poolSize = _scene.ItemLaserHorzPool->Size();
+    for (int ball = 0; ball < 6; ++ball) {
+        PlayEffect(_scene.ItemLaserHorzPool, {0.64f, 1.28f});
+        Frames(2);
+    }
+    EXPECT_EQ(countLit(), 1);
+    EXPECT_EQ(_scene.ItemLaserHorzPool->Size(), poolSize);
+
+    // Another cell and another kind of laser have beams of their own.
+    PlayEffect(_scene.ItemLaserHorzPool, {1.28f, 1.28f});
+    PlayEffect(_scene.ItemLaserVertPool, {0.64f, 1.28f});
+    EXPECT_EQ(countLit(), 3);
+    EXPECT_TRUE(RunUntil([&] { return countLit() == 0; }, 2.5f));
+}
+
 TEST_F(BoardViewTest, CoinCounterShowsForACoinAndHidesAgain) {
     const auto isShown = [this] { return _scene.CollectGoldText->IsLive(); };
     Frames(1);

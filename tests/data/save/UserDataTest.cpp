@@ -135,7 +135,9 @@ TEST_F(UserDataTest, ASaveThatCannotBeReadStopsTheGameAndIsNeverWrittenOver) {
             EXPECT_FALSE(File(name + "broken"));
 
             Outside.TheFiles.FailsToRead = nullptr;
-            if (isTooLarge) EXPECT_EQ(File(name)->size(), tooLarge.size());
+            if (isTooLarge) {
+                EXPECT_EQ(File(name)->size(), tooLarge.size());
+            }
             PutFile(name, *kept);
         }
     }

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawingTest.hpp"
 #include "engine/render/Label.hpp"
@@ -46,6 +48,37 @@ TEST_F(SceneRendererTest, TrimsAHugeBackdropToTheScreenWithoutMovingItsPicture) 
     const Vec2 corner = Drawn.at(0).Corners[0].Uv * Resources::Instance().Atlas().Size();
     EXPECT_NEAR(corner.x, region.Min.x + region.Size().x * 3 / 8, 0.01f);
     EXPECT_NEAR(corner.y, region.Min.y, 0.01f);
+}
+
+TEST_F(SceneRendererTest, SolidBoxesLeaveTheAtlasAloneAndAnOpaqueOneOverTheScreenHidesWhatIsBelow) {
+    SceneObject& canvas = AddCanvas();
+    AddBox(canvas, 1);
+    Image& cover = AddBox(canvas, 2);
+    AddBox(canvas, 3).Tint.a = 0.5f;
+    canvas.AddChild("Picture").SetSize({100, 100}).Add<Image>(SpriteNamed("ui/round_8")).Tint.r = 4 / 255.0f;
+    struct Case {
+        Vec2 Size;
+        float Alpha;
+        std::vector<int> Reds;
+    };
+    for (const auto& [size, alpha, reds] :
+         {Case{{720, 1280}, 1, {2, 3, 4}}, Case{{2000, 2000}, 1, {2, 3, 4}}, Case{{720, 1200}, 1, {1, 2, 3, 4}},
+          Case{{720, 1280}, 0.99f, {1, 2, 3, 4}}}) {
+        cover.Object().SetSize(size);
+        cover.Tint.a = alpha;
+        Draw();
+        EXPECT_EQ(Reds(), reds) << size.y << " " << alpha;
+    }
+
+    using Kind = std::pair<Texture*, Blend>;
+    std::map<int, Kind> kinds;
+    for (const Triangle& triangle : Drawn) kinds[triangle.Tint()[0]] = {triangle.Source, triangle.Mode};
+    EXPECT_EQ(kinds[2], Kind(nullptr, Blend::Alpha));
+    EXPECT_EQ(kinds[3], Kind(nullptr, Blend::Alpha));
+    EXPECT_EQ(kinds[4], Kind(&Resources::Instance().Atlas(), Blend::Alpha));
+    cover.Tint.a = 1;
+    Draw();
+    EXPECT_EQ(Drawn.at(0).Mode, Blend::Opaque);
 }
 
 TEST_F(SceneRendererTest, NestedGroupsMultiplyAndNestedClipsIntersect) {
