@@ -2,26 +2,26 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "content/tables/TableRows.hpp"
 #include "data/Constant.hpp"
+#include "data/tables/BrickBehaviour.hpp"
 
 namespace orvalin::content {
 
 namespace {
 
-/// In the order of Constant::BrickActionType..., from 1.
-constexpr std::string_view kActions[] = {
-    "shield",    "anchor", "anchor-shield", "steel", "bomb", "vertical-bomb", "horizontal-bomb",
-    "plus-bomb", "x-bomb", "thunder",       "white", "coin", "mana"};
-static_assert(std::size(kActions) == Constant::BrickActionTypeMana);
-
-/// In the order of Constant::BrickItemType..., from 1.
-constexpr std::string_view kItems[] = {"fan",       "vertical-laser", "horizontal-laser", "round-laser", "warp-entry",
-                                       "warp-exit", "plus-laser",     "x-laser",          "thunder",     "rotator",
-                                       "coin",      "mana",           "gift-box"};
-static_assert(std::size(kItems) == Constant::BrickItemTypeGiftBox);
+/// The value of the behaviour that the key names.
+template <typename Behaviour, std::size_t kCount>
+int ReadBehaviour(const TomlTable& source, std::string_view key,
+                  const data::BehaviourWord<Behaviour> (&words)[kCount]) {
+    std::array<std::string_view, kCount> names;
+    std::ranges::transform(words, names.begin(), &data::BehaviourWord<Behaviour>::Word);
+    return static_cast<int>(words[source.Choice(key, names)].What);
+}
 
 int ReadFootprint(const TomlTable& source) {
     if (!source.Has("size")) return data::BlockData::kSingleCell;
@@ -37,7 +37,7 @@ int ReadItemType(const TomlTable& source) {
     if (source.Has("item") + source.Has("extra_balls") + source.Has("action") > 1) {
         source.Refuse("id", "a brick has only one of 'item', 'extra_balls' and 'action'");
     }
-    if (source.Has("item")) return 1 + source.Choice("item", kItems);
+    if (source.Has("item")) return ReadBehaviour(source, "item", data::kBrickItemWords);
     if (!source.Has("extra_balls")) return 0;
     const int more = source.Int("extra_balls", 1) - 1;
     if (more > Constant::BrickItemTypeExtraBall5 - Constant::BrickItemTypeExtraBall1) {
@@ -69,7 +69,7 @@ data::BlockDataCollection ReadBricks(const std::filesystem::path& file) {
         brick.IsColorize = source.Has("tinted") && source.Bool("tinted");
         brick.BigTypeInt = ReadFootprint(source);
         brick.ItemTypeInt = ReadItemType(source);
-        brick.ActionTypeInt = source.Has("action") ? 1 + source.Choice("action", kActions) : 0;
+        brick.ActionTypeInt = source.Has("action") ? ReadBehaviour(source, "action", data::kBrickActionWords) : 0;
         if (brick.DataIndex == 0 && (brick.IsBig() || brick.IsItem() || brick.ActionTypeInt != 0)) {
             source.Refuse("id", "the first row must be the plain brick");
         }
