@@ -13,24 +13,7 @@ inline bool IsObjective(const data::BlockData& kind) {
 
 /// Whether the kind never drops, and holds up what stands on it.
 inline bool IsAnchored(const data::BlockData& kind) {
-    using enum data::BrickAction;
-    switch (data::ActionOf(kind)) {
-        case Anchor:
-        case AnchorShield:
-        case Steel: return true;
-        case None:
-        case Shield:
-        case Bomb:
-        case VerticalBomb:
-        case HorizontalBomb:
-        case PlusBomb:
-        case XBomb:
-        case Thunder:
-        case White:
-        case Coin:
-        case Mana: break;
-    }
-    return false;
+    return data::IsAnchored(data::ActionOf(kind));
 }
 
 /// A footprint without columns counts as one cell.

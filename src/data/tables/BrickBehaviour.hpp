@@ -57,6 +57,28 @@ inline BrickItem ItemOf(const BlockData& kind) {
     return static_cast<BrickItem>(kind.ItemTypeInt);
 }
 
+/// Whether a brick never drops, and holds up what stands on it.
+constexpr bool IsAnchored(BrickAction action) {
+    using enum BrickAction;
+    switch (action) {
+        case Anchor:
+        case AnchorShield:
+        case Steel: return true;
+        case None:
+        case Shield:
+        case Bomb:
+        case VerticalBomb:
+        case HorizontalBomb:
+        case PlusBomb:
+        case XBomb:
+        case Thunder:
+        case White:
+        case Coin:
+        case Mana: break;
+    }
+    return false;
+}
+
 /// How the brick table names a behaviour.
 template <typename Behaviour>
 struct BehaviourWord {

@@ -103,5 +103,43 @@ TEST_F(PackTablesTest, BadContentIsRefusedWithItsFileLineAndReason) {
     }
 }
 
+TEST_F(PackTablesTest, MapSymbolsAreSingleWordsThatNameOneKindEach) {
+    const std::vector<BrickSymbol> shipped = ReadBrickSymbols(_assets / "tables/bricks.toml");
+    ASSERT_FALSE(shipped.empty());
+    EXPECT_EQ(shipped.front().Number, 1);
+    EXPECT_EQ(shipped.front().Symbol, "");
+    EXPECT_THAT(shipped, testing::Contains(testing::AllOf(testing::Field(&BrickSymbol::Number, 15),
+                                                          testing::Field(&BrickSymbol::Symbol, "AS"))));
+
+    const std::string plain = "[[brick]]\nid = 'BLK001'\n";
+    const auto kind = [](int number, const std::string& symbol) {
+        return fmt::format("[[brick]]\nid = 'BLK{:03}'\nsymbol = '{}'\n", number, symbol);
+    };
+    const struct {
+        std::string Text;
+        int Line;
+        std::string Reason;
+    } cases[] = {
+        {plain + "symbol = 'P'", 3, "written as its hit points"},
+        {plain + kind(2, "S") + kind(3, "S"), 8, "used twice"},
+        {plain + kind(2, "(1"), 5, "cannot stand in a map"},
+        {plain + kind(2, "a b"), 5, "cannot stand in a map"},
+        {plain + kind(2, "S@"), 5, "cannot stand in a map"},
+        {plain + kind(2, "="), 5, "cannot stand in a map"},
+        {plain + "[[brick]]\nid = 'X13'\nsymbol = 'S'", 4, "an ID like"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.Text);
+        WriteText(_assets / "tables/bricks.toml", bad.Text);
+        try {
+            ReadBrickSymbols(_assets / "tables/bricks.toml");
+            ADD_FAILURE() << "was read";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.Line, bad.Line);
+            EXPECT_THAT(error.Reason, testing::HasSubstr(bad.Reason));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvalin::content

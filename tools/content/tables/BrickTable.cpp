@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 
 #include "content/tables/TableRows.hpp"
@@ -61,7 +62,7 @@ data::PackedColor ParseColor(const TomlTable& source, const std::string& text) {
 data::BlockDataCollection ReadBricks(const std::filesystem::path& file) {
     data::BlockDataCollection table;
     for (const TomlTable& source : LoadRows(file, "brick")) {
-        source.AllowOnly({"id", "size", "tinted", "action", "item", "extra_balls"});
+        source.AllowOnly({"id", "size", "tinted", "action", "item", "extra_balls", "symbol"});
         data::BlockData& brick = AppendRow(table, source);
         brick.IsEnable = true;
         brick.ResourcePath = "Bricks/" + brick.ID;
@@ -75,6 +76,34 @@ data::BlockDataCollection ReadBricks(const std::filesystem::path& file) {
         }
     }
     return table;
+}
+
+std::vector<BrickSymbol> ReadBrickSymbols(const std::filesystem::path& file) {
+    std::vector<BrickSymbol> symbols;
+    const std::vector<TomlTable> rows = LoadRows(file, "brick");
+    for (const TomlTable& source : rows) {
+        const bool isPlain = &source == &rows.front();
+        if (isPlain && source.Has("symbol")) source.Refuse("symbol", "the plain brick is written as its hit points");
+        if (!isPlain && !source.Has("symbol")) continue;
+        const std::string id = source.String("id");
+        int number = 0;
+        const char* end = id.data() + id.size();
+        if (id.size() != 6 || !id.starts_with("BLK") || std::from_chars(id.data() + 3, end, number).ptr != end) {
+            source.Refuse("id", "a brick in a map needs an ID like \"BLK013\"");
+        }
+        std::string symbol = isPlain ? "" : source.String("symbol");
+        // A map cell is one word: the symbol, the digits of its hit points, then "@" and an object index.
+        const auto isWordLetter = [](char letter) { return letter > ' ' && letter <= '~' && letter != '@'; };
+        const bool endsInDigit = !symbol.empty() && std::isdigit(static_cast<unsigned char>(symbol.back()));
+        if (!std::ranges::all_of(symbol, isWordLetter) || endsInDigit || symbol == "." || symbol == "=") {
+            source.Refuse("symbol", fmt::format("\"{}\" cannot stand in a map", symbol));
+        }
+        if (std::ranges::find(symbols, symbol, &BrickSymbol::Symbol) != symbols.end()) {
+            source.Refuse("symbol", fmt::format("the symbol \"{}\" is used twice", symbol));
+        }
+        symbols.push_back({number, std::move(symbol)});
+    }
+    return symbols;
 }
 
 data::BlockColorDataCollection ReadBrickColors(const std::filesystem::path& file) {
