@@ -62,7 +62,7 @@ data::PackedColor ParseColor(const TomlTable& source, const std::string& text) {
 data::BlockDataCollection ReadBricks(const std::filesystem::path& file) {
     data::BlockDataCollection table;
     for (const TomlTable& source : LoadRows(file, "brick")) {
-        source.AllowOnly({"id", "size", "tinted", "action", "item", "extra_balls", "symbol"});
+        source.AllowOnly({"id", "size", "tinted", "action", "item", "extra_balls", "symbol", "help"});
         data::BlockData& brick = AppendRow(table, source);
         brick.IsEnable = true;
         brick.ResourcePath = "Bricks/" + brick.ID;
@@ -104,6 +104,33 @@ std::vector<BrickSymbol> ReadBrickSymbols(const std::filesystem::path& file) {
         symbols.push_back({number, std::move(symbol)});
     }
     return symbols;
+}
+
+data::BrickHelpDataCollection ReadBrickHelp(const std::filesystem::path& file) {
+    constexpr std::string_view kLists[] = {"solid", "items"};
+    struct Line {
+        int List, Place;
+        const TomlTable* Source;
+    };
+    const std::vector<TomlTable> rows = LoadRows(file, "brick");
+    std::vector<Line> lines;
+    for (const TomlTable& source : rows) {
+        if (!source.Has("help")) continue;
+        const TomlTable help = source.Table("help");
+        help.AllowOnly({"list", "place"});
+        const Line line{help.Choice("list", kLists), help.Int("place", 1), &source};
+        if (std::ranges::any_of(
+                lines, [&](const Line& other) { return other.List == line.List && other.Place == line.Place; })) {
+            source.Refuse("help",
+                          fmt::format("another kind has place {} in the list '{}'", line.Place, kLists[line.List]));
+        }
+        lines.push_back(line);
+    }
+    std::ranges::sort(lines, {}, [](const Line& line) { return std::pair(line.List, line.Place); });
+
+    data::BrickHelpDataCollection table;
+    for (const Line& line : lines) AppendRow(table, *line.Source).ListInt = line.List;
+    return table;
 }
 
 data::BlockColorDataCollection ReadBrickColors(const std::filesystem::path& file) {

@@ -6,6 +6,7 @@
 
 #include "data/tables/BlockColorData.hpp"
 #include "data/tables/BlockData.hpp"
+#include "data/tables/BrickHelpData.hpp"
 
 namespace orvalin::content {
 
@@ -20,6 +21,9 @@ struct BrickSymbol {
 
 /// The symbols of tables/bricks.toml, for the kinds that maps may hold. Throws ContentError.
 std::vector<BrickSymbol> ReadBrickSymbols(const std::filesystem::path& file);
+
+/// The kinds of tables/bricks.toml that have a `help`, in the order that the help shows them. Throws ContentError.
+data::BrickHelpDataCollection ReadBrickHelp(const std::filesystem::path& file);
 
 /// Reads tables/colors.toml. Throws ContentError.
 data::BlockColorDataCollection ReadBrickColors(const std::filesystem::path& file);
