@@ -10,6 +10,7 @@
 #include "content/tables/TableRows.hpp"
 #include "data/Constant.hpp"
 #include "data/tables/BrickBehaviour.hpp"
+#include "engine/core/Color.hpp"
 
 namespace orvalin::content {
 
@@ -62,7 +63,7 @@ data::PackedColor ParseColor(const TomlTable& source, const std::string& text) {
 data::BlockDataCollection ReadBricks(const std::filesystem::path& file) {
     data::BlockDataCollection table;
     for (const TomlTable& source : LoadRows(file, "brick")) {
-        source.AllowOnly({"id", "size", "tinted", "action", "item", "extra_balls", "symbol", "help"});
+        source.AllowOnly({"id", "size", "tinted", "action", "item", "extra_balls", "symbol", "help", "look"});
         data::BlockData& brick = AppendRow(table, source);
         brick.IsEnable = true;
         brick.ResourcePath = "Bricks/" + brick.ID;
@@ -130,6 +131,53 @@ data::BrickHelpDataCollection ReadBrickHelp(const std::filesystem::path& file) {
 
     data::BrickHelpDataCollection table;
     for (const Line& line : lines) AppendRow(table, *line.Source).ListInt = line.List;
+    return table;
+}
+
+data::BrickLookDataCollection ReadBrickLooks(const std::filesystem::path& file) {
+    using Look = data::BrickLookData;
+    // In the order of BrickLookData::Form and BrickLookData::Motion.
+    constexpr std::string_view kForms[] = {"square", "corner", "diamond", "round", "big",         "anchor",
+                                           "steel",  "bomb",   "holder",  "item",  "extra-balls", "collectible"};
+    static_assert(std::size(kForms) == Look::Collectible + 1);
+    constexpr std::string_view kMotions[] = {"still", "swirl"};
+    const auto readColor = [](const TomlTable& look, std::string_view key) {
+        const std::string text = look.String(key);
+        if (!Color::Parse(text)) look.Refuse(key, fmt::format("\"{}\" is not a colour like \"#12A98C\"", text));
+        return text;
+    };
+
+    data::BrickLookDataCollection table;
+    for (const TomlTable& source : LoadRows(file, "brick")) {
+        const TomlTable look = source.Table("look");
+        look.AllowOnly({"form", "tint", "number_tint", "picture", "font_size", "shield", "motion"});
+        Look& row = AppendRow(table, source);
+        row.FormInt = look.Choice("form", kForms);
+        // Each form draws only what it needs, and needs all of that.
+        const auto needs = [&](std::string_view key, std::initializer_list<int> forms) {
+            const bool isNeeded = std::ranges::find(forms, row.FormInt) != forms.end();
+            if (isNeeded != look.Has(key)) {
+                look.Refuse(isNeeded ? "form" : key, fmt::format("a look of form '{}' {} '{}'", kForms[row.FormInt],
+                                                                 isNeeded ? "needs" : "has no", key));
+            }
+            return isNeeded;
+        };
+        if (needs("tint", {Look::Square, Look::Holder, Look::Collectible})) row.Tint = readColor(look, "tint");
+        row.NumberTint = look.Has("number_tint") ? readColor(look, "number_tint") : "#FFFFFF";
+        if (needs("picture", {Look::Corner, Look::Bomb, Look::Holder, Look::Item, Look::Collectible})) {
+            row.Picture = look.String("picture");
+        }
+        if (needs("font_size", {Look::Big})) row.FontSize = static_cast<float>(look.Int("font_size", 1));
+        row.HasShield = look.Has("shield") && look.Bool("shield");
+        row.MotionInt = look.Has("motion") ? look.Choice("motion", kMotions) : Look::Still;
+        const int footprint = ReadFootprint(source);
+        row.Columns = footprint / 10;
+        row.Rows = footprint % 10;
+        if (row.FormInt == Look::ExtraBalls) {
+            if (!source.Has("extra_balls")) look.Refuse("form", "a look of form 'extra-balls' needs 'extra_balls'");
+            row.Caption = fmt::format("+{}", source.Int("extra_balls", 1));
+        }
+    }
     return table;
 }
 

@@ -7,6 +7,7 @@
 #include "data/tables/BlockColorData.hpp"
 #include "data/tables/BlockData.hpp"
 #include "data/tables/BrickHelpData.hpp"
+#include "data/tables/BrickLookData.hpp"
 
 namespace orvalin::content {
 
@@ -24,6 +25,9 @@ std::vector<BrickSymbol> ReadBrickSymbols(const std::filesystem::path& file);
 
 /// The kinds of tables/bricks.toml that have a `help`, in the order that the help shows them. Throws ContentError.
 data::BrickHelpDataCollection ReadBrickHelp(const std::filesystem::path& file);
+
+/// The look of every kind of tables/bricks.toml, in its order. Throws ContentError.
+data::BrickLookDataCollection ReadBrickLooks(const std::filesystem::path& file);
 
 /// Reads tables/colors.toml. Throws ContentError.
 data::BlockColorDataCollection ReadBrickColors(const std::filesystem::path& file);
