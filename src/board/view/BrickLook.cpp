@@ -1,10 +1,7 @@
 #include "board/view/BrickLook.hpp"
 
-#include <fmt/format.h>
-
 #include "board/view/Palette.hpp"
 #include "data/Constant.hpp"
-#include "data/codec/PackedEncoding.hpp"
 #include "data/tables/BrickLookData.hpp"
 #include "data/tables/DataAssets.hpp"
 #include "data/tables/TableNames.hpp"
@@ -150,12 +147,9 @@ BrickLook LookOf(const data::BrickLookData& row) {
 
 const std::vector<BrickLook>& BrickLooks() {
     static const std::vector<BrickLook> looks = [] {
-        const data::RawDataBytesCollection asset{data::TableNames::kBrickLooks};
-        const std::optional<data::BrickLookDataCollection> rows =
-            data::PackedEncoding::Decode<data::BrickLookDataCollection>(asset.Bytes());
-        if (!rows) throw data::DecodeError(fmt::format("{}: the resource holds no table", asset.Name));
+        const auto rows = data::ReadTable<data::BrickLookDataCollection>({data::TableNames::kBrickLooks});
         std::vector<BrickLook> built;
-        for (const data::BrickLookData& row : rows->DataArray) built.push_back(LookOf(row));
+        for (const data::BrickLookData& row : rows.DataArray) built.push_back(LookOf(row));
         return built;
     }();
     return looks;

@@ -1,6 +1,3 @@
-#include <fmt/format.h>
-
-#include "data/codec/PackedEncoding.hpp"
 #include "data/tables/BrickHelpData.hpp"
 #include "data/tables/DataAssets.hpp"
 #include "data/tables/TableNames.hpp"
@@ -47,14 +44,6 @@ float AddSection(SceneObject& list, std::string headingKey, const data::BrickHel
     return top;
 }
 
-data::BrickHelpDataCollection ReadHelpLines() {
-    const data::RawDataBytesCollection asset{data::TableNames::kBrickHelp};
-    std::optional<data::BrickHelpDataCollection> lines =
-        data::PackedEncoding::Decode<data::BrickHelpDataCollection>(asset.Bytes());
-    if (!lines) throw data::DecodeError(fmt::format("{}: the resource holds no table", asset.Name));
-    return std::move(*lines);
-}
-
 }  // namespace
 
 UIHelpPanel& UIHelpPanel::Build(SceneObject& parent) {
@@ -63,7 +52,7 @@ UIHelpPanel& UIHelpPanel::Build(SceneObject& parent) {
     panel.BrickList = AddScrollArea(card, "BrickList", Fill(10, 100, 10, 28), kPanel);
 
     SceneObject& list = panel.BrickList->Content();
-    const data::BrickHelpDataCollection lines = ReadHelpLines();
+    const auto lines = data::ReadTable<data::BrickHelpDataCollection>({data::TableNames::kBrickHelp});
     float height = AddSection(list, "BRICK_HELP_SOLID", lines, data::BrickHelpData::Solid, 0);
     height = AddSection(list, "BRICK_HELP_ITEMS", lines, data::BrickHelpData::Items, height);
     list.SetSize({list.Size().x, height});
