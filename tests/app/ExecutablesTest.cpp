@@ -94,7 +94,9 @@ TEST_F(ExecutablesTest, AKeptFileThatCannotBeReadStopsTheStartAndStaysAsItIs) {
             const fs::path data = Folder / fmt::format("{}-{}", name, kind), file = data / name;
             fs::create_directories(data);
             if (kind == std::string_view("folder")) fs::create_directory(file);
-            if (kind == std::string_view("pipe")) ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+            if (kind == std::string_view("pipe")) {
+                ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+            }
             if (kind == std::string_view("endless")) fs::create_symlink("/dev/zero", file);
             ExpectRefusal(ORVALIN_DRIVE, fmt::format("--data-dir '{}'", data.string()), "rather than write over it",
                           "ready\n");

@@ -62,7 +62,12 @@ TEST_F(ShippedMaps, TheFirstSixtyStagesTeachEveryKindOneAtATime) {
         EXPECT_EQ(taught.size(), before) << "group B misses the lesson of stage " << index + 1;
         for (const Kind kind : KindsIn(_maps.GroupB.at(index))) EXPECT_TRUE(seen.contains(kind)) << index + 1;
     }
-    EXPECT_EQ(seen.size(), content::Legend().size());
+    for (const content::LegendEntry& entry : content::Legend()) {
+        EXPECT_TRUE(seen.contains(entry.What))
+            << "\"" << entry.Symbol << "\" (" << content::IdOf(entry.What)
+            << ") has a symbol in the brick table, so it must be introduced in one of the first 60 stages, the "
+               "hand-drawn ones";
+    }
 }
 
 TEST_F(ShippedMaps, NoTwoStagesAreAlikeAndNeighboursAreOfDifferentFamilies) {

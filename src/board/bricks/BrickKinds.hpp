@@ -2,19 +2,18 @@
 
 #include "data/constant/BrickKinds.hpp"
 #include "data/tables/BlockData.hpp"
+#include "data/tables/BrickBehaviour.hpp"
 
 namespace orvalin::board {
 
 /// Whether a stage is not won while a brick of this kind stands.
 inline bool IsObjective(const data::BlockData& kind) {
-    return !kind.IsItem() && kind.ActionTypeInt != Constant::BrickActionTypeSteel;
+    return !kind.IsItem() && data::ActionOf(kind) != data::BrickAction::Steel;
 }
 
 /// Whether the kind never drops, and holds up what stands on it.
 inline bool IsAnchored(const data::BlockData& kind) {
-    return kind.ActionTypeInt == Constant::BrickActionTypeAnchor ||
-           kind.ActionTypeInt == Constant::BrickActionTypeAnchorShield ||
-           kind.ActionTypeInt == Constant::BrickActionTypeSteel;
+    return data::IsAnchored(data::ActionOf(kind));
 }
 
 /// A footprint without columns counts as one cell.
@@ -24,9 +23,29 @@ inline bool CoversSeveralCells(const data::BlockData& kind) {
 
 /// How many balls the kind adds when it is picked up; 0 for most.
 inline int ExtraBallsOf(const data::BlockData& kind) {
-    const int item = kind.ItemTypeInt;
-    if (item < Constant::BrickItemTypeExtraBall1 || item > Constant::BrickItemTypeExtraBall5) return 0;
-    return item - Constant::BrickItemTypeExtraBall1 + 1;
+    using enum data::BrickItem;
+    switch (data::ItemOf(kind)) {
+        case ExtraBall1:
+        case ExtraBall2:
+        case ExtraBall3:
+        case ExtraBall4:
+        case ExtraBall5: return kind.ItemTypeInt - Constant::BrickItemTypeExtraBall1 + 1;
+        case None:
+        case Fan:
+        case VerticalLaser:
+        case HorizontalLaser:
+        case RoundLaser:
+        case WarpEntry:
+        case WarpExit:
+        case PlusLaser:
+        case XLaser:
+        case Thunder:
+        case Rotator:
+        case Coin:
+        case Mana:
+        case GiftBox: break;
+    }
+    return 0;
 }
 
 }  // namespace orvalin::board

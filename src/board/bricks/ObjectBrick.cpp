@@ -6,9 +6,9 @@
 #include "board/effects/PooledEffects.hpp"
 #include "board/game/GameManager.hpp"
 #include "data/constant/Board.hpp"
-#include "data/constant/BrickKinds.hpp"
 #include "data/constant/Layout.hpp"
 #include "data/constant/Sounds.hpp"
+#include "data/tables/BrickBehaviour.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/anim/ParticleSystem.hpp"
 #include "engine/core/BehaviourTree.hpp"
@@ -18,15 +18,24 @@
 namespace orvalin::board {
 namespace {
 
-void PlayBlast(int actionType, Vec2 position) {
+void PlayBlast(data::BrickAction action, Vec2 position) {
+    using enum data::BrickAction;
     const BoardScene& scene = BoardScene::Instance();
-    switch (actionType) {
-        case Constant::BrickActionTypeBomb: PlaySqueezedEffect(scene.BlockBombCirclePool, position); break;
-        case Constant::BrickActionTypeVBomb: PlayEffect(scene.BlockBombVertPool, position); break;
-        case Constant::BrickActionTypeHBomb: PlayEffect(scene.BlockBombHorzPool, position); break;
-        case Constant::BrickActionTypePBomb: PlayEffect(scene.BlockBombPlusPool, position); break;
-        case Constant::BrickActionTypeXBomb: PlaySqueezedEffect(scene.BlockBombXPool, position); break;
-        default: return;
+    switch (action) {
+        case Bomb: PlaySqueezedEffect(scene.BlockBombCirclePool, position); break;
+        case VerticalBomb: PlayEffect(scene.BlockBombVertPool, position); break;
+        case HorizontalBomb: PlayEffect(scene.BlockBombHorzPool, position); break;
+        case PlusBomb: PlayEffect(scene.BlockBombPlusPool, position); break;
+        case XBomb: PlaySqueezedEffect(scene.BlockBombXPool, position); break;
+        case None:
+        case Shield:
+        case Anchor:
+        case AnchorShield:
+        case Steel:
+        case Thunder:
+        case White:
+        case Coin:
+        case Mana: return;
     }
     PlaySound(Constant::AudEffID_BlockBomb);
 }
@@ -92,8 +101,8 @@ bool ObjectBrick::IsOnScreen() const {
 }
 
 bool ObjectBrick::HasShield() const {
-    return TheBlockData.ActionTypeInt == Constant::BrickActionTypeShield ||
-           TheBlockData.ActionTypeInt == Constant::BrickActionTypeAnchorShield;
+    const data::BrickAction action = data::ActionOf(TheBlockData);
+    return action == data::BrickAction::Shield || action == data::BrickAction::AnchorShield;
 }
 
 bool ObjectBrick::IsShieldOpen() const {
@@ -101,7 +110,7 @@ bool ObjectBrick::IsShieldOpen() const {
 }
 
 bool ObjectBrick::IsInvulnerable() const {
-    return TheBlockData.ActionTypeInt == Constant::BrickActionTypeSteel || (HasShield() && !IsShieldOpen());
+    return data::ActionOf(TheBlockData) == data::BrickAction::Steel || (HasShield() && !IsShieldOpen());
 }
 
 bool ObjectBrick::TestOverBoard(bool& needWarning) {
@@ -123,7 +132,7 @@ void ObjectBrick::Destroy(bool fromGameLogic) {
 
 void ObjectBrick::PlayDestruction() {
     const Vec2 position = Object().Position();
-    PlayBlast(TheBlockData.ActionTypeInt, position);
+    PlayBlast(data::ActionOf(TheBlockData), position);
     if (IsItem()) return;
 
     const SceneObject* shards = PlayEffect(BoardScene::Instance().BlockDestroyPool, position);

@@ -6,27 +6,25 @@
 #include "board/bricks/BrickKinds.hpp"
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/effects/PooledEffects.hpp"
+#include "board/world/CellArea.hpp"
 #include "board/world/OVWorld.hpp"
-#include "data/constant/BrickKinds.hpp"
 #include "data/constant/Sounds.hpp"
+#include "data/tables/BrickBehaviour.hpp"
 #include "engine/scene/Time.hpp"
 
 namespace orvalin::board {
 namespace {
 
-/// Tells whether the item is a laser.
-bool PlayLaser(int itemType, Vec2 position) {
+void PlayLaser(AreaShape reach, Vec2 position) {
     const BoardScene& scene = BoardScene::Instance();
-    switch (itemType) {
-        case Constant::BrickItemTypeVLaser: PlayEffect(scene.ItemLaserVertPool, position); break;
-        case Constant::BrickItemTypeHLaser: PlayEffect(scene.ItemLaserHorzPool, position); break;
-        case Constant::BrickItemTypeCLaser: PlaySqueezedEffect(scene.ItemLaserCirclePool, position); break;
-        case Constant::BrickItemTypePLaser: PlayEffect(scene.ItemLaserPlusPool, position); break;
-        case Constant::BrickItemTypeXLaser: PlaySqueezedEffect(scene.ItemLaserXPool, position); break;
-        default: return false;
+    switch (reach) {
+        case AreaShape::Vertical: PlayEffect(scene.ItemLaserVertPool, position); break;
+        case AreaShape::Horizontal: PlayEffect(scene.ItemLaserHorzPool, position); break;
+        case AreaShape::Round: PlaySqueezedEffect(scene.ItemLaserCirclePool, position); break;
+        case AreaShape::Plus: PlayEffect(scene.ItemLaserPlusPool, position); break;
+        case AreaShape::X: PlaySqueezedEffect(scene.ItemLaserXPool, position); break;
     }
     PlaySound(Constant::AudEffID_ItemLaser);
-    return true;
 }
 
 }  // namespace
@@ -38,18 +36,36 @@ ReflectType ObjectBrick::OnTriggerBall(const ObjectBall& aBall) {
     }
 
     ReflectType reflectType = ReflectType::PassThrough;
-    if (!IsItem()) {
-        PlaySound(aBall.IsImpactBallState ? Constant::AudEffID_Thunder : Constant::AudEffID_BrickHit);
-        reflectType = ReflectType::Reflect;
-    } else if (IsDestroying || TheBlockData.ItemTypeInt == Constant::BrickItemTypeWarpExit) {
-        return ReflectType::PassThrough;
-    } else if (TheBlockData.ItemTypeInt == Constant::BrickItemTypeWarpEnter) {
-        TriggerWarp();
-        return ReflectType::Warp;
-    } else if (TheBlockData.ItemTypeInt == Constant::BrickItemTypeFan) {
-        PlaySound(Constant::AudEffID_BrickHit);
-        DoTriggerItem();
-        reflectType = ReflectType::Fan;
+    if (IsItem() && IsDestroying) return ReflectType::PassThrough;
+    using enum data::BrickItem;
+    switch (data::ItemOf(TheBlockData)) {
+        case None:
+            PlaySound(aBall.IsImpactBallState ? Constant::AudEffID_Thunder : Constant::AudEffID_BrickHit);
+            reflectType = ReflectType::Reflect;
+            break;
+        case WarpExit: return ReflectType::PassThrough;
+        case WarpEntry: TriggerWarp(); return ReflectType::Warp;
+        case Fan:
+            PlaySound(Constant::AudEffID_BrickHit);
+            DoTriggerItem();
+            reflectType = ReflectType::Fan;
+            break;
+        // Picked up or fired by TriggerItem below.
+        case VerticalLaser:
+        case HorizontalLaser:
+        case RoundLaser:
+        case PlusLaser:
+        case XLaser:
+        case Thunder:
+        case Rotator:
+        case Coin:
+        case Mana:
+        case GiftBox:
+        case ExtraBall1:
+        case ExtraBall2:
+        case ExtraBall3:
+        case ExtraBall4:
+        case ExtraBall5: break;
     }
 
     LastDamageActionFrameCount = -1;
@@ -89,11 +105,32 @@ void ObjectBrick::TakeDamage(int attackPoint) {
 }
 
 void ObjectBrick::TriggerItem() {
-    const int item = TheBlockData.ItemTypeInt;
-    if (item == Constant::BrickItemTypeCoin || item == Constant::BrickItemTypeMana) return PickUpCollectible();
-    if (ExtraBallsOf(TheBlockData) > 0) return PickUpExtraBall();
-
-    if (PlayLaser(item, Object().Position()) || item == Constant::BrickItemTypeThunder) DoTriggerItem();
+    using enum data::BrickItem;
+    switch (data::ItemOf(TheBlockData)) {
+        case Coin:
+        case Mana: return PickUpCollectible();
+        case ExtraBall1:
+        case ExtraBall2:
+        case ExtraBall3:
+        case ExtraBall4:
+        case ExtraBall5: return PickUpExtraBall();
+        case VerticalLaser:
+        case HorizontalLaser:
+        case RoundLaser:
+        case PlusLaser:
+        case XLaser:
+            PlayLaser(LaserShapeOf(TheBlockData).value(), Object().Position());
+            DoTriggerItem();
+            break;
+        case Thunder: DoTriggerItem(); break;
+        // A fan and the warps show themselves as the ball meets them; the rest do nothing.
+        case None:
+        case Fan:
+        case WarpEntry:
+        case WarpExit:
+        case Rotator:
+        case GiftBox: break;
+    }
     World().OnProcessItemTypeBrick(HorzIndex, VertIndex, TheBlockData);
     _isItemTriggered = true;
 }

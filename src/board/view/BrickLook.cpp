@@ -2,6 +2,9 @@
 
 #include "board/view/Palette.hpp"
 #include "data/constant/Layout.hpp"
+#include "data/tables/BrickLookData.hpp"
+#include "data/tables/DataAssets.hpp"
+#include "data/tables/TableNames.hpp"
 
 namespace orvalin::board::view {
 namespace {
@@ -100,12 +103,6 @@ BrickLook Item(std::string id, const std::string& token, Motion moves = Motion::
             .Moves = moves};
 }
 
-BrickLook ExtraBalls(std::string id, int count) {
-    BrickLook look = Item(std::move(id), "extra_ball");
-    look.Caption = "+" + std::to_string(count);
-    return look;
-}
-
 BrickLook Collectible(std::string id, std::string prize, Color glow) {
     return {.Id = std::move(id),
             .Shape = Shape::Polygon(RegularPolygon(8, kItemRadius)),
@@ -113,54 +110,48 @@ BrickLook Collectible(std::string id, std::string prize, Color glow) {
             .Moves = Motion::Twinkle};
 }
 
+BrickLook LookOf(const data::BrickLookData& row) {
+    using Form = data::BrickLookData::Form;
+    const Color tint = Color::Parse(row.Tint).value_or(Color{});
+    const Motion moves = row.MotionInt == data::BrickLookData::Swirl ? Motion::Swirl : Motion::None;
+    BrickLook look;
+    switch (static_cast<Form>(row.FormInt)) {
+        case Form::Square:
+            look = Square(row.ID, tint, {}, {.Tint = Color::Parse(row.NumberTint).value_or(Color{})});
+            break;
+        case Form::Corner: {
+            // Named as "bottom_left": the corner is below or above, left or right of the middle.
+            const Vec2 corner{row.Picture.ends_with("left") ? -1.0f : 1.0f,
+                              row.Picture.starts_with("top") ? 1.0f : -1.0f};
+            look = Triangle(row.ID, row.Picture, corner);
+            break;
+        }
+        case Form::Diamond: look = Diamond(row.ID); break;
+        case Form::Round: look = Round(row.ID); break;
+        case Form::Big:
+            look = Big(row.ID, {static_cast<float>(row.Columns), static_cast<float>(row.Rows)}, row.FontSize);
+            break;
+        case Form::Anchor: look = Anchor(row.ID); break;
+        case Form::Steel: look = Steel(row.ID); break;
+        case Form::Bomb: look = Bomb(row.ID, row.Picture); break;
+        case Form::Holder: look = Holder(row.ID, tint, row.Picture); break;
+        case Form::Item: look = Item(row.ID, row.Picture, moves); break;
+        case Form::ExtraBalls: look = Item(row.ID, "extra_ball"); break;
+        case Form::Collectible: look = Collectible(row.ID, row.Picture, tint); break;
+    }
+    look.Caption = row.Caption;
+    return row.HasShield ? Shielded(std::move(look)) : look;
+}
+
 }  // namespace
 
 const std::vector<BrickLook>& BrickLooks() {
-    static const std::vector<BrickLook> looks = {
-        Square("BLK001", kBlue),
-        Triangle("BLK002", "bottom_left", {-1, -1}),
-        Triangle("BLK003", "bottom_right", {1, -1}),
-        Triangle("BLK004", "top_left", {-1, 1}),
-        Triangle("BLK005", "top_right", {1, 1}),
-        Diamond("BLK006"),
-        Round("BLK007"),
-        Big("BLK008", {2, 1}, 32),
-        Big("BLK009", {1, 2}, 30),
-        Big("BLK010", {2, 2}, 48),
-        Big("BLK011", {2, 3}, 52),
-        Big("BLK012", {3, 3}, 68),
-        Shielded(Square("BLK013", kViolet)),
-        Anchor("BLK014"),
-        Shielded(Anchor("BLK015")),
-        Steel("BLK016"),
-        Bomb("BLK017", "round"),
-        Bomb("BLK018", "vertical"),
-        Bomb("BLK019", "horizontal"),
-        Bomb("BLK020", "plus"),
-        Bomb("BLK021", "x"),
-        Holder("BLK022", kBlue, "items/thunderbolt"),
-        Square("BLK023", Color::Hex(0xDDE5EA), {}, {.Tint = kDayText}),
-        Item("BLK028", "fan"),
-        Item("BLK029", "laser_vertical"),
-        Item("BLK030", "laser_horizontal"),
-        Item("BLK031", "laser_round"),
-        Item("BLK032", "laser_plus"),
-        Item("BLK033", "laser_x"),
-        Item("BLK034", "warp_entry", Motion::Swirl),
-        Item("BLK035", "warp_exit", Motion::Swirl),
-        Item("BLK036", "thunder"),
-        ExtraBalls("BLK037", 1),
-        ExtraBalls("BLK038", 2),
-        ExtraBalls("BLK039", 3),
-        ExtraBalls("BLK040", 4),
-        ExtraBalls("BLK041", 5),
-        Item("BLK042", "rotator", Motion::Swirl),
-        Collectible("BLK043", "pictures/gift", kPink),
-        Holder("BLK044", Color::Hex(0x9A5F0B), "pictures/coin"),
-        Holder("BLK045", Color::Hex(0x41308F), "pictures/mana"),
-        Collectible("BLK048", "pictures/coin", kGold),
-        Collectible("BLK049", "pictures/mana", kMana),
-    };
+    static const std::vector<BrickLook> looks = [] {
+        const auto rows = data::ReadTable<data::BrickLookDataCollection>({data::TableNames::kBrickLooks});
+        std::vector<BrickLook> built;
+        for (const data::BrickLookData& row : rows.DataArray) built.push_back(LookOf(row));
+        return built;
+    }();
     return looks;
 }
 

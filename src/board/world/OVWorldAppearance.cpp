@@ -10,6 +10,7 @@
 #include "data/constant/Layout.hpp"
 #include "data/constant/Scoring.hpp"
 #include "data/save/UserData.hpp"
+#include "data/tables/BrickBehaviour.hpp"
 #include "framework/random/SelectorExt.hpp"
 
 namespace orvalin::board {
@@ -69,12 +70,25 @@ void OVWorld::ScanMap() {
             NoteHitPoints(kind, blocks(x, y)->HealthPoint, {x, y});
 
             const GridCoord coord = ToGridCoord({x, y});
-            if (kind.ActionTypeInt == Constant::BrickActionTypeCoin) {
-                stage.CoinBrickGridCoord = coord;
-            } else if (kind.ActionTypeInt == Constant::BrickActionTypeMana) {
-                stage.ManaBrickGridCoord = coord;
-            } else if (kind.DataIndex == 0) {
-                stage.NormalBlockGridCoords.push_back(coord);
+            using enum data::BrickAction;
+            switch (data::ActionOf(kind)) {
+                case Coin: stage.CoinBrickGridCoord = coord; break;
+                case Mana: stage.ManaBrickGridCoord = coord; break;
+                // Only a plain brick may become the coin or the mana brick.
+                case None:
+                case Shield:
+                case Anchor:
+                case AnchorShield:
+                case Steel:
+                case Bomb:
+                case VerticalBomb:
+                case HorizontalBomb:
+                case PlusBomb:
+                case XBomb:
+                case Thunder:
+                case White:
+                    if (kind.DataIndex == 0) stage.NormalBlockGridCoords.push_back(coord);
+                    break;
             }
         }
     }

@@ -6,10 +6,10 @@
 #include "board/effects/PooledEffects.hpp"
 #include "board/world/CellArea.hpp"
 #include "board/world/OVWorld.hpp"
-#include "data/constant/BrickKinds.hpp"
 #include "data/constant/Layout.hpp"
 #include "data/constant/Scoring.hpp"
 #include "data/constant/Sounds.hpp"
+#include "data/tables/BrickBehaviour.hpp"
 #include "framework/random/SelectorExt.hpp"
 
 namespace orvalin::board {
@@ -44,22 +44,55 @@ std::vector<data::GridCoordinate> ShuffledCellsAround(int originX, int originY, 
 void OVWorld::OnProcessActionTypeBrick(const ItemActionTypeBlockCache& aBlockCache) {
     const data::GridCoordinate origin = aBlockCache.TheGridCoordinate;
     const data::BlockData& kind = aBlockCache.TheBlockData;
-    if (const std::optional<AreaShape> shape = BombShapeOf(kind)) {
-        DamageArea(*shape, origin, kBombDamage);
-    } else if (kind.ActionTypeInt == Constant::BrickActionTypeCoin) {
-        const int count = Selector::RandomRange(Constant::CoinItemTypeMinCount, Constant::CoinItemTypeMaxCount + 1);
-        Burst(origin, kCoinCollectibleID, count, kCoinWideDepth);
-    } else if (kind.ActionTypeInt == Constant::BrickActionTypeMana) {
-        const int count = Selector::RandomRange(Constant::ManaItemTypeMinCount, Constant::ManaItemTypeMaxCount + 1);
-        Burst(origin, kManaCollectibleID, count, kManaWideDepth);
+    using enum data::BrickAction;
+    switch (data::ActionOf(kind)) {
+        case Bomb:
+        case VerticalBomb:
+        case HorizontalBomb:
+        case PlusBomb:
+        case XBomb: DamageArea(BombShapeOf(kind).value(), origin, kBombDamage); break;
+        case Coin: {
+            const int count = Selector::RandomRange(Constant::CoinItemTypeMinCount, Constant::CoinItemTypeMaxCount + 1);
+            Burst(origin, kCoinCollectibleID, count, kCoinWideDepth);
+            break;
+        }
+        case Mana: {
+            const int count = Selector::RandomRange(Constant::ManaItemTypeMinCount, Constant::ManaItemTypeMaxCount + 1);
+            Burst(origin, kManaCollectibleID, count, kManaWideDepth);
+            break;
+        }
+        case None:
+        case Shield:
+        case Anchor:
+        case AnchorShield:
+        case Steel:
+        case Thunder:
+        case White: break;
     }
 }
 
 void OVWorld::OnProcessItemTypeBrick(int gridX, int gridY, const data::BlockData& aBlockData) {
-    if (const std::optional<AreaShape> shape = LaserShapeOf(aBlockData)) {
-        DamageArea(*shape, {gridX, gridY}, kLaserDamage);
-    } else if (aBlockData.ItemTypeInt == Constant::BrickItemTypeThunder) {
-        StrikeWithThunder({gridX, gridY});
+    using enum data::BrickItem;
+    switch (data::ItemOf(aBlockData)) {
+        case VerticalLaser:
+        case HorizontalLaser:
+        case RoundLaser:
+        case PlusLaser:
+        case XLaser: DamageArea(LaserShapeOf(aBlockData).value(), {gridX, gridY}, kLaserDamage); break;
+        case Thunder: StrikeWithThunder({gridX, gridY}); break;
+        case None:
+        case Fan:
+        case WarpEntry:
+        case WarpExit:
+        case Rotator:
+        case Coin:
+        case Mana:
+        case GiftBox:
+        case ExtraBall1:
+        case ExtraBall2:
+        case ExtraBall3:
+        case ExtraBall4:
+        case ExtraBall5: break;
     }
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <fmt/format.h>
+
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
+#include "data/codec/PackedEncoding.hpp"
 #include "engine/core/Bytes.hpp"
 #include "engine/scene/Resources.hpp"
 
@@ -39,5 +43,16 @@ struct RawBallDataBytesCollection : RawDataBytesCollection {
 };
 
 using RawItemDataBytesCollection = RawBallDataBytesCollection;
+
+/// Decodes the table of a resource and builds its look-up by ID, if it has one. What it throws names the resource.
+template <class Collection>
+Collection ReadTable(const RawDataBytesCollection& asset) try {
+    std::optional<Collection> decoded = PackedEncoding::Decode<Collection>(asset.Bytes());
+    if (!decoded) throw DecodeError("the resource holds no table");
+    if constexpr (requires { decoded->DataDict; }) decoded->BuildDataDict();
+    return std::move(*decoded);
+} catch (const DecodeError& error) {
+    throw DecodeError(fmt::format("{}: {}", asset.Name, error.what()));
+}
 
 }  // namespace orvalin::data

@@ -12,15 +12,9 @@ namespace orvalin::data {
 
 namespace {
 
-/// Decodes a table and builds its look-up by ID, if it has one. What it throws names the table.
 template <class Collection>
-void Load(Collection& table, const RawDataBytesCollection& asset) try {
-    std::optional<Collection> decoded = PackedEncoding::Decode<Collection>(asset.Bytes());
-    if (!decoded) throw DecodeError("the resource holds no table");
-    if constexpr (requires { table.DataDict; }) decoded->BuildDataDict();
-    table = std::move(*decoded);
-} catch (const DecodeError& error) {
-    throw DecodeError(fmt::format("{}: {}", asset.Name, error.what()));
+void Load(Collection& table, const RawDataBytesCollection& asset) {
+    table = ReadTable<Collection>(asset);
 }
 
 void ParseContents(auto& rows) {

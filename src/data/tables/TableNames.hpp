@@ -5,6 +5,10 @@ namespace orvalin::data::TableNames {
 
 inline constexpr char kBlocks[] = "Tables/Blocks";
 inline constexpr char kBlockColors[] = "Tables/BlockColors";
+/// The looks of the kinds, read by the board's view alone.
+inline constexpr char kBrickLooks[] = "Tables/BrickLooks";
+/// The kinds that the help explains, read by the help alone.
+inline constexpr char kBrickHelp[] = "Tables/BrickHelp";
 inline constexpr char kBalls[] = "Tables/Balls";
 inline constexpr char kSettings[] = "Tables/Settings";
 inline constexpr char kInfinityStages[] = "Tables/InfinityStages";

@@ -1,5 +1,6 @@
-#include <span>
-
+#include "data/tables/BrickHelpData.hpp"
+#include "data/tables/DataAssets.hpp"
+#include "data/tables/TableNames.hpp"
 #include "screens/ingame/BrickPicture.hpp"
 #include "screens/kit/Buttons.hpp"
 #include "screens/kit/Pictures.hpp"
@@ -12,12 +13,6 @@ namespace orvalin::screens {
 namespace {
 
 using namespace kit;
-
-/// The line of each is the text "BRICK_HELP_<id>". BLK037 stands for all five extra-ball items.
-constexpr const char* kSolidBricks[] = {"BLK001", "BLK013", "BLK014", "BLK015", "BLK016", "BLK017",
-                                        "BLK018", "BLK019", "BLK020", "BLK021", "BLK044", "BLK045"};
-constexpr const char* kItemBricks[] = {"BLK037", "BLK029", "BLK030", "BLK031", "BLK032", "BLK033",
-                                       "BLK036", "BLK028", "BLK034", "BLK035", "BLK048", "BLK049"};
 
 constexpr float kRowWidth = 584;
 constexpr float kRowHeight = 100;
@@ -35,13 +30,15 @@ void AddBrickRow(SceneObject& list, const std::string& id, float top) {
     AddText(row, "Text", "BRICK_HELP_" + id, Fill(108, 6, 16, 6), {24, kText, TextAlign::Left, true});
 }
 
-/// Returns where the next section starts.
-float AddSection(SceneObject& list, std::string headingKey, std::span<const char* const> ids, float top) {
+/// The lines of one list of the brick table's help. Returns where the next section starts.
+float AddSection(SceneObject& list, std::string headingKey, const data::BrickHelpDataCollection& lines,
+                 data::BrickHelpData::List which, float top) {
     AddText(list, "Heading", std::move(headingKey), Top(0, top + kHeadingHeight / 2, kRowWidth - 24, kHeadingHeight),
             {26, kDim, TextAlign::Left});
     top += kHeadingHeight;
-    for (const char* id : ids) {
-        AddBrickRow(list, id, top);
+    for (const data::BrickHelpData& line : lines.DataArray) {
+        if (line.ListInt != which) continue;
+        AddBrickRow(list, line.ID, top);
         top += kRowHeight + kRowGap;
     }
     return top;
@@ -55,8 +52,9 @@ UIHelpPanel& UIHelpPanel::Build(SceneObject& parent) {
     panel.BrickList = AddScrollArea(card, "BrickList", Fill(10, 100, 10, 28), kPanel);
 
     SceneObject& list = panel.BrickList->Content();
-    float height = AddSection(list, "BRICK_HELP_SOLID", kSolidBricks, 0);
-    height = AddSection(list, "BRICK_HELP_ITEMS", kItemBricks, height);
+    const auto lines = data::ReadTable<data::BrickHelpDataCollection>({data::TableNames::kBrickHelp});
+    float height = AddSection(list, "BRICK_HELP_SOLID", lines, data::BrickHelpData::Solid, 0);
+    height = AddSection(list, "BRICK_HELP_ITEMS", lines, data::BrickHelpData::Items, height);
     list.SetSize({list.Size().x, height});
     return panel;
 }

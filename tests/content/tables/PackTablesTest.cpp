@@ -80,6 +80,17 @@ TEST_F(PackTablesTest, BadContentIsRefusedWithItsFileLineAndReason) {
         {"tables/bricks.toml", brick + "action = 'dance'", 3, "one of shield"},
         {"tables/bricks.toml", brick + "extra_balls = 6", 3, "at most five"},
         {"tables/bricks.toml", brick + "item = 'fan'", 2, "plain brick"},
+        {"tables/bricks.toml", brick + "help = { list = 'tools', place = 1 }", 3, "one of solid, items"},
+        {"tables/bricks.toml", brick + "help = { list = 'items', place = 0 }", 3, "at least 1"},
+        {"tables/bricks.toml", brick + "help = { list = 'items', palce = 1 }", 3, "unknown key"},
+        {"tables/bricks.toml",
+         brick + "help = { list = 'items', place = 2 }\n[[brick]]\nid = 'B'\nhelp = { list = 'items', place = 2 }", 6,
+         "another kind has place 2 in the list 'items'"},
+        {"tables/bricks.toml", brick, 1, "'look' must be a table"},
+        {"tables/bricks.toml", brick + "look = { form = 'square' }", 3, "form 'square' needs 'tint'"},
+        {"tables/bricks.toml", brick + "look = { form = 'round', tint = '#000000' }", 3, "form 'round' has no 'tint'"},
+        {"tables/bricks.toml", brick + "look = { form = 'square', tint = 'red' }", 3, "not a colour"},
+        {"tables/bricks.toml", brick + "look = { form = 'extra-balls' }", 3, "needs 'extra_balls'"},
         {"tables/colors.toml", "[[group]]\nid = 'A'\nlevels = ['#000000']", 3, "five colours"},
         {"tables/colors.toml", "[[group]]\nid = 'A'\nlevels = ['#00000G', '', '', '', '']", 3, "not a colour"},
         {"tables/balls.toml", "[[ball]]\nid = 'A'\nsprite = 's'\nprice = 1\nsize = 17", 5, "at least 18"},
@@ -97,6 +108,44 @@ TEST_F(PackTablesTest, BadContentIsRefusedWithItsFileLineAndReason) {
             ADD_FAILURE() << "was packed";
         } catch (const ContentError& error) {
             EXPECT_EQ(error.File, _assets / bad.File);
+            EXPECT_EQ(error.Line, bad.Line);
+            EXPECT_THAT(error.Reason, testing::HasSubstr(bad.Reason));
+        }
+    }
+}
+
+TEST_F(PackTablesTest, MapSymbolsAreSingleWordsThatNameOneKindEach) {
+    const std::vector<BrickSymbol> shipped = ReadBrickSymbols(_assets / "tables/bricks.toml");
+    ASSERT_FALSE(shipped.empty());
+    EXPECT_EQ(shipped.front().Number, 1);
+    EXPECT_EQ(shipped.front().Symbol, "");
+    EXPECT_THAT(shipped, testing::Contains(testing::AllOf(testing::Field(&BrickSymbol::Number, 15),
+                                                          testing::Field(&BrickSymbol::Symbol, "AS"))));
+
+    const std::string plain = "[[brick]]\nid = 'BLK001'\n";
+    const auto kind = [](int number, const std::string& symbol) {
+        return fmt::format("[[brick]]\nid = 'BLK{:03}'\nsymbol = '{}'\n", number, symbol);
+    };
+    const struct {
+        std::string Text;
+        int Line;
+        std::string Reason;
+    } cases[] = {
+        {plain + "symbol = 'P'", 3, "written as its hit points"},
+        {plain + kind(2, "S") + kind(3, "S"), 8, "used twice"},
+        {plain + kind(2, "(1"), 5, "cannot stand in a map"},
+        {plain + kind(2, "a b"), 5, "cannot stand in a map"},
+        {plain + kind(2, "S@"), 5, "cannot stand in a map"},
+        {plain + kind(2, "="), 5, "cannot stand in a map"},
+        {plain + "[[brick]]\nid = 'X13'\nsymbol = 'S'", 4, "an ID like"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.Text);
+        WriteText(_assets / "tables/bricks.toml", bad.Text);
+        try {
+            ReadBrickSymbols(_assets / "tables/bricks.toml");
+            ADD_FAILURE() << "was read";
+        } catch (const ContentError& error) {
             EXPECT_EQ(error.Line, bad.Line);
             EXPECT_THAT(error.Reason, testing::HasSubstr(bad.Reason));
         }

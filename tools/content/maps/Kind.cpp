@@ -3,66 +3,58 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+
+#include "content/tables/BrickTable.hpp"
+#include "data/tables/BrickBehaviour.hpp"
 
 namespace orvalin::content {
 namespace {
 
-// The letters b, d, p and q are heavy in the same corner as their triangles.
-constexpr LegendEntry kLegend[] = {
-    {Kind::Empty, "."},
-    {Kind::Covered, "="},
-    {Kind::Plain, ""},
-    {Kind::BottomLeft, "b"},
-    {Kind::BottomRight, "d"},
-    {Kind::TopLeft, "p"},
-    {Kind::TopRight, "q"},
-    {Kind::Diamond, "^"},
-    {Kind::Round, "o"},
-    {Kind::Big2x1, "W"},
-    {Kind::Big1x2, "T"},
-    {Kind::Big2x2, "B"},
-    {Kind::Big2x3, "D"},
-    {Kind::Big3x3, "G"},
-    {Kind::Shield, "S"},
-    {Kind::Anchor, "A"},
-    {Kind::AnchorShield, "AS"},
-    {Kind::Steel, "###"},
-    {Kind::RoundBomb, "*o"},
-    {Kind::VerticalBomb, "*|"},
-    {Kind::HorizontalBomb, "*-"},
-    {Kind::PlusBomb, "*+"},
-    {Kind::XBomb, "*x"},
-    {Kind::Fan, "(^)"},
-    {Kind::VerticalLaser, "(|)"},
-    {Kind::HorizontalLaser, "(-)"},
-    {Kind::RoundLaser, "(o)"},
-    {Kind::PlusLaser, "(+)"},
-    {Kind::XLaser, "(x)"},
-    {Kind::WarpEntry, "(in)"},
-    {Kind::WarpExit, "(out)"},
-    {Kind::Thunder, "(z)"},
-    {Kind::OneBall, "(1)"},
-    {Kind::TwoBalls, "(2)"},
-    {Kind::ThreeBalls, "(3)"},
-    {Kind::FourBalls, "(4)"},
-    {Kind::FiveBalls, "(5)"},
-    {Kind::Coin, "$"},
-    {Kind::Mana, "M"},
+/// The numbers of the IDs have three digits.
+constexpr int kKindCount = 1000;
+
+struct BrickLegend {
+    std::vector<LegendEntry> Entries{{Kind::Empty, "."}, {Kind::Covered, "="}};
+    data::BlockDataCollection Bricks;
+    std::array<const data::BlockData*, kKindCount> Rows{};
 };
+
+const BrickLegend& TheLegend() {
+    static const BrickLegend legend = [] {
+        const std::filesystem::path file = ORVALIN_ASSETS "/tables/bricks.toml";
+        BrickLegend read;
+        read.Bricks = ReadBricks(file);
+        for (BrickSymbol& symbol : ReadBrickSymbols(file)) {
+            read.Entries.push_back({static_cast<Kind>(symbol.Number), std::move(symbol.Symbol)});
+        }
+        for (int number = 0; number < kKindCount; ++number) {
+            read.Rows.at(number) = read.Bricks.Find(IdOf(static_cast<Kind>(number)));
+        }
+        return read;
+    }();
+    return legend;
+}
+
+/// The kind's row, or nothing for a cell that holds no brick.
+const data::BlockData* RowOf(Kind kind) {
+    const int number = static_cast<int>(kind);
+    return IsPlaced(kind) && number < kKindCount ? TheLegend().Rows.at(number) : nullptr;
+}
 
 }  // namespace
 
 std::span<const LegendEntry> Legend() {
-    return kLegend;
+    return TheLegend().Entries;
 }
 
 std::string_view SymbolOf(Kind kind) {
-    return std::ranges::find(kLegend, kind, &LegendEntry::What)->Symbol;
+    return std::ranges::find(Legend(), kind, &LegendEntry::What)->Symbol;
 }
 
 std::optional<Kind> KindOfSymbol(std::string_view symbol) {
-    const LegendEntry* entry = std::ranges::find(kLegend, symbol, &LegendEntry::Symbol);
-    if (entry == std::end(kLegend)) return std::nullopt;
+    const auto entry = std::ranges::find(Legend(), symbol, &LegendEntry::Symbol);
+    if (entry == Legend().end()) return std::nullopt;
     return entry->What;
 }
 
@@ -71,14 +63,29 @@ std::string IdOf(Kind kind) {
 }
 
 Footprint FootprintOf(Kind kind) {
-    switch (kind) {
-        case Kind::Big2x1: return {2, 1};
-        case Kind::Big1x2: return {1, 2};
-        case Kind::Big2x2: return {2, 2};
-        case Kind::Big2x3: return {2, 3};
-        case Kind::Big3x3: return {3, 3};
-        default: return {};
-    }
+    const data::BlockData* row = RowOf(kind);
+    if (!row || !row->IsBig()) return {};
+    return {row->Columns(), row->Rows()};
+}
+
+bool IsItem(Kind kind) {
+    const data::BlockData* row = RowOf(kind);
+    return row && row->IsItem();
+}
+
+bool IsBig(Kind kind) {
+    const data::BlockData* row = RowOf(kind);
+    return row && row->IsBig();
+}
+
+bool IsFixed(Kind kind) {
+    const data::BlockData* row = RowOf(kind);
+    return row && data::IsAnchored(data::ActionOf(*row));
+}
+
+bool IsObjective(Kind kind) {
+    const data::BlockData* row = RowOf(kind);
+    return row && !row->IsItem() && data::ActionOf(*row) != data::BrickAction::Steel;
 }
 
 }  // namespace orvalin::content

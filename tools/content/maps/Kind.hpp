@@ -7,7 +7,8 @@
 
 namespace orvalin::content {
 
-/// What a map may put into a cell. A brick's value is the number in its ID: 13 is "BLK013".
+/// What a map may put into a cell. A brick's value is the number in its ID: 13 is "BLK013". The generator names
+/// the kinds that it places here; the rest of a kind is in tables/bricks.toml.
 enum class Kind {
     /// Part of a big brick whose bottom-left cell is elsewhere.
     Covered = -1,
@@ -60,9 +61,11 @@ struct Footprint {
 /// How a kind is written in a map.
 struct LegendEntry {
     Kind What;
-    std::string_view Symbol;
+    std::string Symbol;
 };
 
+/// The empty and covered cells, then every kind of the brick table that has a symbol. The table is read from the
+/// source tree's assets the first time that any of these is asked for.
 std::span<const LegendEntry> Legend();
 std::string_view SymbolOf(Kind kind);
 std::optional<Kind> KindOfSymbol(std::string_view symbol);
@@ -76,22 +79,11 @@ constexpr bool IsPlaced(Kind kind) {
     return kind >= Kind::Plain;
 }
 
-constexpr bool IsItem(Kind kind) {
-    return kind >= Kind::Fan && kind <= Kind::FiveBalls;
-}
-
-constexpr bool IsBig(Kind kind) {
-    return kind >= Kind::Big2x1 && kind <= Kind::Big3x3;
-}
-
+bool IsItem(Kind kind);
+bool IsBig(Kind kind);
 /// Never drops, and holds up whatever stands on it.
-constexpr bool IsFixed(Kind kind) {
-    return kind >= Kind::Anchor && kind <= Kind::Steel;
-}
-
+bool IsFixed(Kind kind);
 /// Must be destroyed to win, and so has hit points that matter.
-constexpr bool IsObjective(Kind kind) {
-    return IsPlaced(kind) && !IsItem(kind) && kind != Kind::Steel;
-}
+bool IsObjective(Kind kind);
 
 }  // namespace orvalin::content

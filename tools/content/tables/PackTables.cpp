@@ -18,6 +18,8 @@ void PackTables(const std::filesystem::path& assets, const std::filesystem::path
 
     write(data::TableNames::kItems, items);
     write(data::TableNames::kBlocks, ReadBricks(tables / "bricks.toml"));
+    write(data::TableNames::kBrickHelp, ReadBrickHelp(tables / "bricks.toml"));
+    write(data::TableNames::kBrickLooks, ReadBrickLooks(tables / "bricks.toml"));
     write(data::TableNames::kBlockColors, ReadBrickColors(tables / "colors.toml"));
     write(data::TableNames::kBalls, ReadBalls(tables / "balls.toml"));
     write(data::TableNames::kSettings, ReadGameSettings(tables / "settings.toml"));
