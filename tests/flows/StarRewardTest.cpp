@@ -65,6 +65,7 @@ TEST_F(StarRewardTest, EveryCountOfStarsIsShownAsItIs) {
         Restart();
         Ready();
         EXPECT_THAT(State().Texts, Contains(fmt::format("{}/12", stars)));
+        Screenshot(fmt::format("stars-menu-{}", stars));
 
         EnterStage(7);
         ShootUntil("UIGameResultSuccessPanel");
@@ -72,6 +73,7 @@ TEST_F(StarRewardTest, EveryCountOfStarsIsShownAsItIs) {
         Game().Wait(4);
         EXPECT_GT(User().Stars(), stars - 1);
         EXPECT_THAT(State().Texts, Contains(fmt::format("{}/12", User().Stars())));
+        Screenshot(fmt::format("stars-result-{}", stars));
     }
 }
 

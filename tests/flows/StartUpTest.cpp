@@ -138,6 +138,7 @@ TEST_F(StartUpTest, ABrickRowWithoutItsPictureIsNamedAndTheGameGoesOn) {
     AwaitPopup("UIHelpPanel");
     EXPECT_TRUE(Has("UIHelpPanel/BrickList"));
     EXPECT_TRUE(Has("UIHelpPanel/BrickList/BLK014"));
+    Screenshot("help-without-a-picture");
     TakeErrors();
 }
 
