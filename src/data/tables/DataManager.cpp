@@ -1,5 +1,7 @@
 #include "data/tables/DataManager.hpp"
 
+#include <utility>
+
 #include "data/Constant.hpp"
 #include "data/codec/PackedEncoding.hpp"
 #include "data/save/UserData.hpp"
@@ -11,11 +13,24 @@ namespace orvalin::data {
 
 namespace {
 
+/// Every screen counts stages and rows by DataIndex, which is the row's position: a row that says otherwise is named,
+/// and set right.
+template <class Row>
+void Reindex(std::vector<Row>& rows, std::string_view table) {
+    for (std::size_t position = 0; position < rows.size(); ++position) {
+        Row& row = rows[position];
+        if (std::cmp_equal(row.DataIndex, position)) continue;
+        Log::Error("{}, row {} ({}): its index reads {}", table, position, row.ID, row.DataIndex);
+        row.DataIndex = static_cast<int>(position);
+    }
+}
+
 /// Decodes a table and builds its look-up by ID, if it has one. What it throws names the table.
 template <class Collection>
 void Load(Collection& table, const RawDataBytesCollection& asset) try {
     std::optional<Collection> decoded = PackedEncoding::Decode<Collection>(asset.Bytes());
     if (!decoded) throw DecodeError("the resource holds no table");
+    if constexpr (requires { decoded->DataArray.front().DataIndex; }) Reindex(decoded->DataArray, asset.Name);
     if constexpr (requires { table.DataDict; }) decoded->BuildDataDict();
     table = std::move(*decoded);
 } catch (const DecodeError& error) {
