@@ -53,6 +53,16 @@ TEST_F(ResultsTest, TheCoinsArePaidOnceHoweverEarlyThePlayerLeaves) {
     }
 }
 
+TEST_F(ResultsTest, CoinsCountUpToTheirNumberHoweverMany) {
+    // No float holds it.
+    constexpr int kMost = std::numeric_limits<int>::max();
+    StartOnMap(7, kWonByOneShot);
+    board::GameManager::Instance().CollectCoinCount = kMost;
+    ShootUntil("UIGameResultSuccessPanel");
+    Game().Wait(3);
+    EXPECT_THAT(State().Texts, Contains(framework::CountText(kMost)));
+}
+
 TEST_F(ResultsTest, VideoGoldIsPaidForOneWatchedVideoAResult) {
     Win(7);
     Game().Wait(5);

@@ -1,5 +1,9 @@
 #include "board/game/GameManager.hpp"
+#include "data/codec/PackedEncoding.hpp"
+#include "data/tables/MarketData.hpp"
+#include "data/tables/TableNames.hpp"
 #include "drive/ObjectPath.hpp"
+#include "engine/io/DiskFiles.hpp"
 #include "flows/PurchaseTest.hpp"
 #include "framework/text/NumberText.hpp"
 #include "screens/ShowPopup.hpp"
@@ -82,6 +86,26 @@ TEST_F(ShopTest, ThePromotionAddsToGoldPacksOnlyAtTheRateOfTheDayOfDelivery) {
     EXPECT_TRUE(Shows("3,750"));
     Collect();
     EXPECT_EQ(Gained(), GoodsOf(2500 + 6600 + 660 + 3750, 2));
+}
+
+TEST_F(ShopTest, TheLargestGoldPackWithItsBonusPaysTheLargestInt) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const std::string table = fmt::format("{}/{}", ORVALIN_RESOURCES, data::TableNames::kMarket);
+    auto market =
+        data::PackedEncoding::Decode<data::MarketDataCollection>(DiskFiles().Read(table, kAnySize).value()).value();
+    for (auto* rows : {&market.DataArray, &market.GoldTypeArray}) {
+        for (data::MarketData& row : *rows) {
+            if (row.ID == "SHOP02") row.RewardQuantity = kMost;
+        }
+    }
+    std::filesystem::create_directories(Folder / "resources/Tables");
+    DiskFiles().Write(Folder / "resources" / data::TableNames::kMarket, data::PackedEncoding::Encode(market));
+
+    SetGoldBonus(20);
+    Relaunch();
+    Tap("UIMainMenuPanel/ShopBtn");
+    Purchase("GoldPack1/BuyBtn");
+    EXPECT_EQ(Gained(), GoodsOf(kMost));
 }
 
 TEST_F(ShopTest, AVideoPaysOnceItHasBeenWatched) {

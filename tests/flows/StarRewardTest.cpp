@@ -52,6 +52,31 @@ TEST_F(StarRewardTest, TheMenuTradesTwelveStarsAtATime) {
     EXPECT_THAT(Events(), Contains("reward_goldX2").Times(1));
 }
 
+TEST_F(StarRewardTest, EveryCountOfStarsIsShownAsItIs) {
+    // A float skips whole numbers above 2^24, and holds no integer as large as 2^63 - 1.
+    for (const std::int64_t stars :
+         {std::int64_t{16'777'217}, std::int64_t{1} << 31, std::numeric_limits<std::int64_t>::max() - 1,
+          std::numeric_limits<std::int64_t>::max()}) {
+        Kill();
+        std::filesystem::remove_all(NextOptions.DataFolder);
+        StartAtMenu(6);
+        User().AddStars(stars - User().Stars());
+        SetMap(7, kWonByOneShot);
+        Restart();
+        Ready();
+        EXPECT_THAT(State().Texts, Contains(fmt::format("{}/12", stars)));
+        Screenshot(fmt::format("stars-menu-{}", stars));
+
+        EnterStage(7);
+        ShootUntil("UIGameResultSuccessPanel");
+        EXPECT_THAT(State().Texts, Contains(fmt::format("{}/12", stars)));
+        Game().Wait(4);
+        EXPECT_GT(User().Stars(), stars - 1);
+        EXPECT_THAT(State().Texts, Contains(fmt::format("{}/12", User().Stars())));
+        Screenshot(fmt::format("stars-result-{}", stars));
+    }
+}
+
 TEST_F(StarRewardTest, AVideoThatEndsAfterTheClaimPaysNothingMore) {
     StartWithStars(12);
     OpenFrom("UIMainMenuPanel");

@@ -1,3 +1,7 @@
+#include "data/codec/PackedEncoding.hpp"
+#include "data/tables/BlockData.hpp"
+#include "data/tables/TableNames.hpp"
+#include "engine/io/DiskFiles.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/scene/Time.hpp"
@@ -11,8 +15,10 @@ namespace orvalin {
 namespace {
 
 using shell::ApplicationManager;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 using StartUpTest = FlowTest;
@@ -111,6 +117,30 @@ TEST_F(StartUpTest, TheDigitKeysWorkOnlyInDevelopment) {
     Game().Wait(3);
     EXPECT_EQ(State().Stars, 999);
     EXPECT_EQ(TopPopup(), "UIDailyRewardPanel");
+}
+
+TEST_F(StartUpTest, ABrickRowWithoutItsPictureIsNamedAndTheGameGoesOn) {
+    const std::string table = fmt::format("{}/{}", ORVALIN_RESOURCES, data::TableNames::kBlocks);
+    auto bricks =
+        data::PackedEncoding::Decode<data::BlockDataCollection>(DiskFiles().Read(table, kAnySize).value()).value();
+    // The shield is in the help's list; the horizontal laser is in a tutorial's picture too.
+    for (data::BlockData& row : bricks.DataArray) {
+        if (row.ID == "BLK013") row.PreviewPath.clear();
+        if (row.ID == "BLK030") row.PreviewPath = "BrickPreviews/None";
+    }
+    std::filesystem::create_directories(Folder / "resources/Tables");
+    DiskFiles().Write(Folder / "resources" / data::TableNames::kBlocks, data::PackedEncoding::Encode(bricks));
+
+    StartInSettings();
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, Contains(AllOf(HasSubstr("Tables/Blocks"), HasSubstr("BLK013"))));
+    EXPECT_THAT(errors, Contains(AllOf(HasSubstr("Tables/Blocks"), HasSubstr("BLK030"), HasSubstr("None"))));
+    Tap("UISettingPanel/HelpBtn");
+    AwaitPopup("UIHelpPanel");
+    EXPECT_TRUE(Has("UIHelpPanel/BrickList"));
+    EXPECT_TRUE(Has("UIHelpPanel/BrickList/BLK014"));
+    Screenshot("help-without-a-picture");
+    TakeErrors();
 }
 
 TEST_F(StartUpTest, ANarrowScreenWidensTheCamera) {

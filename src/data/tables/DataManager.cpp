@@ -1,5 +1,7 @@
 #include "data/tables/DataManager.hpp"
 
+#include <utility>
+
 #include "data/codec/PackedEncoding.hpp"
 #include "data/constant/Save.hpp"
 #include "data/constant/Scoring.hpp"
@@ -12,9 +14,22 @@ namespace orvalin::data {
 
 namespace {
 
+/// Every screen counts stages and rows by DataIndex, which is the row's position: a row that says otherwise is named,
+/// and set right.
+template <class Row>
+void Reindex(std::vector<Row>& rows, std::string_view table) {
+    for (std::size_t position = 0; position < rows.size(); ++position) {
+        Row& row = rows[position];
+        if (std::cmp_equal(row.DataIndex, position)) continue;
+        Log::Error("{}, row {} ({}): its index reads {}", table, position, row.ID, row.DataIndex);
+        row.DataIndex = static_cast<int>(position);
+    }
+}
+
 template <class Collection>
 void Load(Collection& table, const RawDataBytesCollection& asset) {
     table = ReadTable<Collection>(asset);
+    if constexpr (requires { table.DataArray.front().DataIndex; }) Reindex(table.DataArray, asset.Name);
 }
 
 void ParseContents(auto& rows) {

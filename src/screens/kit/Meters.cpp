@@ -46,9 +46,10 @@ GoldCounter AddGoldCounter(SceneObject& parent, std::string buttonName, const Pl
     return {canvas, button, amount, coin, AddPopAnimator(pill, 1.12f)};
 }
 
-void StarMeter::ShowCount(float stars, int required) const {
-    StarRewardBarSlider->SetValue(stars / static_cast<float>(required));
-    const std::string text = fmt::format("{}/{}", static_cast<long long>(stars), required);
+void StarMeter::ShowCount(std::int64_t stars, int required, float onToNext) const {
+    StarRewardBarSlider->SetValue(
+        static_cast<float>((static_cast<double>(stars) + onToNext) / static_cast<double>(required)));
+    const std::string text = fmt::format("{}/{}", stars, required);
     for (const Handle<Label>& label : StarRewardTexts) label->SetText(text);
 }
 

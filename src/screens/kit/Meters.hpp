@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/anim/Animator.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Slider.hpp"
@@ -33,8 +35,8 @@ struct StarMeter {
     Handle<Button> CurrencyStarRewardBtn;
     Handle<Image> CurrencyStarRewardOffImage;
 
-    /// The bar and the labels. A count between two whole stars moves the bar on, but not the labels.
-    void ShowCount(float stars, int required) const;
+    /// The bar and the labels. `onToNext`, a part of one star, moves the bar on but not the labels.
+    void ShowCount(std::int64_t stars, int required, float onToNext = 0) const;
     void ShowEarned(bool isEarned) const;
 };
 

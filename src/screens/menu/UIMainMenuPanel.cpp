@@ -114,7 +114,7 @@ void UIMainMenuPanel::RefreshShowHideStarterKit() {
 void UIMainMenuPanel::UpdateCurrencyStar() {
     const std::int64_t stars = UserData::Instance().Stars();
     const int required = shell::StarsPerReward();
-    TheStarMeter.ShowCount(static_cast<float>(stars), required);
+    TheStarMeter.ShowCount(stars, required);
     TheStarMeter.ShowEarned(stars >= required);
 }
 

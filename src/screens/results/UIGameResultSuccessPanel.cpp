@@ -1,11 +1,15 @@
 #include "screens/results/UIGameResultSuccessPanel.hpp"
 
+#include <cmath>
+#include <utility>
+
 #include "board/game/GameManager.hpp"
 #include "data/constant/Economy.hpp"
 #include "data/constant/Scoring.hpp"
 #include "data/constant/Sounds.hpp"
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
+#include "engine/core/Saturate.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "framework/text/NumberText.hpp"
 #include "framework/tween/pTween.hpp"
@@ -36,8 +40,17 @@ constexpr float kStarCountSeconds = 0.6667f;
 constexpr float kCoinCountSeconds = 0.334f;
 constexpr float kCoinFlightSeconds = 1;
 
-int StarQuantity() {
-    return static_cast<int>(UserData::Instance().Stars());
+std::int64_t StarQuantity() {
+    return UserData::Instance().Stars();
+}
+
+/// How far a count from `begin` to `end` has come at `t`, in whole steps and the part of the next one. Counted in steps
+/// from `begin`, since a float holds neither every count nor the largest.
+std::pair<std::int64_t, float> CountAt(std::int64_t begin, std::int64_t end, float t) {
+    const double steps = (static_cast<double>(end) - static_cast<double>(begin)) * static_cast<double>(t);
+    const double whole = std::floor(steps);
+    const std::int64_t count = begin + Saturate<std::int64_t>(whole);
+    return {t >= 1 ? end : count, static_cast<float>(steps - whole)};
 }
 
 }  // namespace
@@ -69,10 +82,10 @@ void UIGameResultSuccessPanel::Open(int clearRank, int getRankMedalCount) {
     }
 
     const GameManager& game = GameManager::Instance();
-    const int starsBefore = StarQuantity();
+    const std::int64_t starsBefore = StarQuantity();
     UserData::Instance().AddStars(getRankMedalCount);
     UserData::Instance().AddGold(game.CollectCoinCount);
-    TheStarMeter.ShowCount(static_cast<float>(starsBefore), shell::StarsPerReward());
+    TheStarMeter.ShowCount(starsBefore, shell::StarsPerReward());
     CollectCoinText->SetText(framework::CountText(0));
     StageText->ForceKeyChangeWithFormat("RESULT_STAGE", game.TheWorld.TheStageData.Text);
     StartRoutine(etorCountAfterStars(starsBefore, StarQuantity()));
@@ -85,21 +98,23 @@ Routine UIGameResultSuccessPanel::etorLightStar(int index) const {
     SoundManager::Instance().PlaySFX(Constant::AudEffID_UIResultGetStar);
 }
 
-Routine UIGameResultSuccessPanel::etorCountAfterStars(int beginQuantity, int endQuantity) {
+Routine UIGameResultSuccessPanel::etorCountAfterStars(std::int64_t beginQuantity, std::int64_t endQuantity) {
     co_await Seconds(kCountingDelay);
     DoUpdateCurrencyStar(beginQuantity, endQuantity);
 }
 
-void UIGameResultSuccessPanel::DoUpdateCurrencyStar(int beginQuantity, int endQuantity) {
+void UIGameResultSuccessPanel::DoUpdateCurrencyStar(std::int64_t beginQuantity, std::int64_t endQuantity) {
     StartRoutine(etorUpdateCurrencyStar(beginQuantity, endQuantity));
 }
 
-Routine UIGameResultSuccessPanel::etorUpdateCurrencyStar(int beginQuantity, int endQuantity) {
+Routine UIGameResultSuccessPanel::etorUpdateCurrencyStar(std::int64_t beginQuantity, std::int64_t endQuantity) {
     TheCanvasGroup->Interactable = true;
     TheStarMeter.ShowEarned(false);
-    const auto show = [this](float stars) { TheStarMeter.ShowCount(stars, shell::StarsPerReward()); };
-    co_await framework::pTween::To(kStarCountSeconds, static_cast<float>(beginQuantity),
-                                   static_cast<float>(endQuantity), show);
+    const auto show = [&](float t) {
+        const auto [stars, onToNext] = CountAt(beginQuantity, endQuantity, t);
+        TheStarMeter.ShowCount(stars, shell::StarsPerReward(), onToNext);
+    };
+    co_await framework::pTween::To(kStarCountSeconds, show);
     TheStarMeter.ShowEarned(endQuantity >= shell::StarsPerReward());
 
     if (const int coins = GameManager::Instance().CollectCoinCount; coins > 0) co_await etorCountCoins(coins);
@@ -107,14 +122,14 @@ Routine UIGameResultSuccessPanel::etorUpdateCurrencyStar(int beginQuantity, int 
 }
 
 Routine UIGameResultSuccessPanel::etorCountCoins(int coins) {
-    const auto show = [this](float count) { CollectCoinText->SetText(framework::CountText(static_cast<int>(count))); };
-    co_await framework::pTween::To(kCoinCountSeconds, 0, static_cast<float>(coins), show);
+    const auto show = [&](float t) { CollectCoinText->SetText(framework::CountText(CountAt(0, coins, t).first)); };
+    co_await framework::pTween::To(kCoinCountSeconds, show);
     FlyGold(coins, CollectCoinIconImg->Object().Position());
     co_await Seconds(kCoinFlightSeconds);
 }
 
 void UIGameResultSuccessPanel::ForceUpdateCurrencyStar() {
-    TheStarMeter.ShowCount(static_cast<float>(StarQuantity()), shell::StarsPerReward());
+    TheStarMeter.ShowCount(StarQuantity(), shell::StarsPerReward());
     TheStarMeter.ShowEarned(StarQuantity() >= shell::StarsPerReward());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "data/constant/Scoring.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -34,7 +35,7 @@ public:
     bool Close() override;
 
     void ForceUpdateCurrencyStar();
-    void DoUpdateCurrencyStar(int beginQuantity, int endQuantity);
+    void DoUpdateCurrencyStar(std::int64_t beginQuantity, std::int64_t endQuantity);
 
 private:
     using UIPopupPanel::Open;
@@ -46,8 +47,8 @@ private:
     static bool AskForRating();
 
     Routine etorLightStar(int index) const;
-    Routine etorCountAfterStars(int beginQuantity, int endQuantity);
-    Routine etorUpdateCurrencyStar(int beginQuantity, int endQuantity);
+    Routine etorCountAfterStars(std::int64_t beginQuantity, std::int64_t endQuantity);
+    Routine etorUpdateCurrencyStar(std::int64_t beginQuantity, std::int64_t endQuantity);
     Routine etorCountCoins(int coins);
 };
 

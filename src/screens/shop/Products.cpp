@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/tables/DataManager.hpp"
+#include "engine/core/Saturate.hpp"
 #include "services/banners/BrivaneManager.hpp"
 
 namespace orvalin::screens {
@@ -20,7 +21,8 @@ const data::RewardBundle& ContentsOf(const data::MarketData& product) {
 
 int GoldOf(const data::MarketData& product, int boostBonus) {
     const int quantity = product.RewardQuantity;
-    return quantity + (boostBonus > 0 ? services::BrivaneManager::Instance().GoldBonusOf(quantity) : 0);
+    const int bonus = boostBonus > 0 ? services::BrivaneManager::Instance().GoldBonusOf(quantity) : 0;
+    return Saturate<int>(static_cast<double>(quantity) + bonus);
 }
 
 std::string_view PictureOf(const data::MarketData& product) {

@@ -5,6 +5,7 @@
 
 #include "data/codec/Json.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Saturate.hpp"
 #include "engine/io/Clock.hpp"
 #include "engine/io/Settings.hpp"
 #include "engine/scene/Scenes.hpp"
@@ -53,7 +54,8 @@ int BrivaneManager::GoldBonusPercent() const {
 }
 
 int BrivaneManager::GoldBonusOf(int quantity) const {
-    return static_cast<int>(std::lrint(static_cast<float>(GoldBonusPercent()) / 100 * static_cast<float>(quantity)));
+    // A bonus above 100 % of a large quantity is beyond an int.
+    return Saturate<int>(std::rint(static_cast<float>(GoldBonusPercent()) / 100 * static_cast<float>(quantity)));
 }
 
 void BrivaneManager::Started() {

@@ -8,6 +8,7 @@ namespace orvalin::data {
 namespace {
 
 using framework::SystemLanguage;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -106,10 +107,17 @@ TEST_F(DataManagerTest, ASaveThatNamesNoGroupKeepsTheStagesInPlay) {
 }
 
 TEST_F(DataManagerTest, ABrokenTableIsNamedAndEndsTheLoad) {
-    OverrideTable(TableNames::kBalls, BallDataCollection{{{.ID = "twice"}, {.ID = "twice"}}});
+    OverrideTable(TableNames::kBalls, BallDataCollection{{{.ID = "twice"}, {.DataIndex = 1, .ID = "twice"}}});
     EXPECT_TRUE(Tables().RawBlockDataCollection.Find("BLK001"));
     EXPECT_TRUE(Tables().RawItemDataCollection.DataArray.empty());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Tables/Balls")));
+}
+
+TEST_F(DataManagerTest, ARowWhoseIndexIsNotItsPositionIsNamedAndSetRight) {
+    OverrideTable(TableNames::kStages[0],
+                  StageDataCollection{{{.DataIndex = 0, .ID = "A1"}, {.DataIndex = 2147483647, .ID = "A2"}}});
+    EXPECT_EQ(Tables().RawStageDataCollection.At("A2").DataIndex, 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Tables/StagesA"), HasSubstr("A2"))));
 }
 
 TEST_F(DataManagerTest, FontsArriveLaterAndAMissingOneLeavesItsSlotEmpty) {

@@ -91,6 +91,14 @@ TEST_F(BannersTest, TheCachedSettingOutlastsEveryMishap) {
     }
 }
 
+TEST_F(BannersTest, TheLargestBonusOfTheLargestQuantityIsTheLargestInt) {
+    Server.Answer(kConfigPath, {R"({"goldBonusPercent":2147483647,"time":5})"});
+    const BrivaneManager& config = FetchConfig();
+    EXPECT_EQ(config.GoldBonusPercent(), 1'000'000);
+    EXPECT_EQ(config.GoldBonusOf(1'000), 10'000'000);
+    EXPECT_EQ(config.GoldBonusOf(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
+}
+
 TEST_F(BannersTest, HouseBannersComeFromTheCacheAtOnceAndFromTheServerLater) {
     OfferHouseBanner();
     FetchHouseBanners();

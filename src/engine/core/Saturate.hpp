@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cmath>
+#include <concepts>
+#include <limits>
+
+namespace orvalin {
+
+/// The whole part of a number as an integer of type `To`, held at the ends of its range, and 0 for NaN. A plain cast of
+/// a number out of range is undefined, and in practice gives the most negative integer.
+template <std::integral To>
+To Saturate(double value) {
+    using Limits = std::numeric_limits<To>;
+    if (std::isnan(value)) return 0;
+    // Both ends as doubles: the upper one is rounded up to a power of two, which no value of `To` reaches.
+    constexpr double kAbove = static_cast<double>(Limits::max() / 2 + 1) * 2;
+    constexpr double kLowest = static_cast<double>(Limits::min());
+    if (value >= kAbove) return Limits::max();
+    if (value <= kLowest) return Limits::min();
+    return static_cast<To>(value);
+}
+
+}  // namespace orvalin
