@@ -190,5 +190,22 @@ TEST_F(BallTest, AllocatesNothingInFreeFlightNorAtAWall) {
     EXPECT_NE(World().AllBalls.back()->Direction, direction);
 }
 
+TEST_F(BallTest, AllocatesNothingWhenItHitsABrick) {
+    Start({{Kind::Plain, 5, 8, kTough}, kBystander});
+    // A hit during the flash of the last one, and a hit after it; the first pair sets up what later ones reuse.
+    const auto hitTwice = [&] {
+        for (const int frames : {2, 10}) {
+            Touch(5, 8);
+            Board->Frames(frames);
+        }
+    };
+    hitTwice();
+
+    const AllocationCounter allocations;
+    for (int pair = 0; pair < 3; ++pair) hitTwice();
+    EXPECT_EQ(allocations.Count(), 0U);
+    EXPECT_EQ(HitPointsAt(5, 8), kTough - 8);
+}
+
 }  // namespace
 }  // namespace orvalin::board

@@ -17,7 +17,12 @@ thread_local SlotTable slots;
 
 }  // namespace
 
-Tracked::Tracked() {
+Tracked::Tracked() : _slot(nullptr) {
+    Renew();
+}
+
+void Tracked::Renew() {
+    if (_slot) return;
     if (slots.Free.empty()) {
         _slot = &slots.Generations.emplace_back();
     } else {

@@ -18,6 +18,8 @@ protected:
     /// From now on every handle to this reads as absent, though the memory may live a little longer.
     void Retire();
     bool IsRetired() const { return _slot == nullptr; }
+    /// Lets a retired object be used again as a new one, which no earlier handle reaches.
+    void Renew();
 
 private:
     template <class>

@@ -1,9 +1,66 @@
 #include "engine/scene/Routine.hpp"
 
+#include <array>
+#include <new>
+
 #include "engine/core/Log.hpp"
 #include "engine/scene/RoutineTask.hpp"
 
 namespace orvalin {
+namespace {
+
+/// Spare routine frames by size, in steps of `kGrain` bytes, each holding the next of its size; larger frames come from
+/// the heap each time. It has no destructor, so a frame freed as its thread ends still finds it.
+struct SpareFrames {
+    static constexpr std::size_t kGrain = 64;
+    static constexpr std::size_t kClasses = 32;
+
+    std::array<void*, kClasses> Heads{};
+    bool IsClosed = false;
+};
+
+thread_local constinit SpareFrames spareFrames;
+
+/// Frees the spare frames when their thread ends, and lets later frames go straight back to the heap.
+struct SpareFramesCloser {
+    ~SpareFramesCloser() {
+        for (void*& head : spareFrames.Heads) {
+            while (void* frame = head) {
+                head = *static_cast<void**>(frame);
+                ::operator delete(frame);
+            }
+        }
+        spareFrames.IsClosed = true;
+    }
+};
+
+thread_local SpareFramesCloser spareFramesCloser;
+
+std::size_t SizeClassOf(std::size_t size) {
+    return (size + SpareFrames::kGrain - 1) / SpareFrames::kGrain;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t sizeClass = SizeClassOf(size);
+    if (sizeClass >= SpareFrames::kClasses) return ::operator new(size);
+    void*& head = spareFrames.Heads[sizeClass];
+    if (!head) return ::operator new(sizeClass* SpareFrames::kGrain);
+    void* frame = head;
+    head = *static_cast<void**>(frame);
+    return frame;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t sizeClass = SizeClassOf(size);
+    if (sizeClass >= SpareFrames::kClasses || spareFrames.IsClosed) return ::operator delete(frame);
+    // Makes sure that the spares are freed with their thread.
+    static_cast<void>(&spareFramesCloser);
+    void*& head = spareFrames.Heads[sizeClass];
+    *static_cast<void**>(frame) = head;
+    head = frame;
+}
 
 void Routine::promise_type::unhandled_exception() const {
     Log::Guard([] { throw; });

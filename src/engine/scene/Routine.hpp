@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <utility>
 
 #include "engine/core/Handle.hpp"
@@ -48,6 +49,10 @@ public:
 
     struct promise_type {
         RoutineTask* Task = nullptr;
+
+        /// Frames are kept for reuse, so that a routine started again and again allocates nothing.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -31,6 +31,16 @@ void RoutineTask::Stop() {
     while (!_stack.empty()) _stack.pop_back();
 }
 
+void RoutineTask::Restart(Routine routine) {
+    Stop();
+    while (!_stack.empty()) _stack.pop_back();
+    Renew();
+    _isWaiting = false;
+    _isExecuting = false;
+    _waitsFor = Wait::Kind::Frame;
+    Call(std::move(routine));
+}
+
 void RoutineTask::Call(Routine inner) {
     inner._frame.promise().Task = this;
     _stack.push_back(std::move(inner));

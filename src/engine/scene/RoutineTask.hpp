@@ -13,6 +13,8 @@ public:
     ~RoutineTask() { Stop(); }
 
     bool HasEnded() const { return IsRetired(); }
+    /// Makes an ended task run another routine, as a new task would.
+    void Restart(Routine routine);
 
     /// Whether its wait is over in the given pass, which is `Frame`, `FixedStep` or `EndOfFrame`.
     bool IsDue(Wait::Kind pass) const;

@@ -20,7 +20,11 @@ void Scheduler::Enlist(Component& component) {
 }
 
 RoutineTask& Scheduler::Adopt(Routine routine) {
-    return *_tasks.emplace_back(std::make_unique<RoutineTask>(std::move(routine)));
+    if (_spareTasks.empty()) return *_tasks.emplace_back(std::make_unique<RoutineTask>(std::move(routine)));
+    RoutineTask& task = *_tasks.emplace_back(std::move(_spareTasks.back()));
+    _spareTasks.pop_back();
+    task.Restart(std::move(routine));
+    return task;
 }
 
 void Scheduler::RunStarts() {
@@ -56,7 +60,15 @@ void Scheduler::RunRoutines(Wait::Kind pass) {
     for (std::size_t i = 0, count = _tasks.size(); i < count; ++i) {
         if (_tasks[i]->IsDue(pass)) _tasks[i]->Resume();
     }
-    std::erase_if(_tasks, [](const auto& task) { return task->HasEnded(); });
+    std::size_t kept = 0;
+    for (std::unique_ptr<RoutineTask>& task : _tasks) {
+        if (task->HasEnded()) {
+            _spareTasks.push_back(std::move(task));
+        } else if (&task != &_tasks[kept++]) {
+            _tasks[kept - 1] = std::move(task);
+        }
+    }
+    _tasks.resize(kept);
 }
 
 void Scheduler::StopRoutines() {

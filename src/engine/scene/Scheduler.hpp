@@ -34,6 +34,8 @@ private:
     std::vector<Handle<Component>> _starting;
     std::array<std::vector<Handle<Component>>, Component::kPassCount> _passes;
     std::vector<std::unique_ptr<RoutineTask>> _tasks;
+    /// Ended tasks, kept to run the routines started later.
+    std::vector<std::unique_ptr<RoutineTask>> _spareTasks;
 };
 
 }  // namespace orvalin

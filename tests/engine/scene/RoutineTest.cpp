@@ -67,6 +67,19 @@ TEST_F(RoutineTest, RestartingReplacesTheEarlierRoutine) {
     EXPECT_THAT(Marks, ElementsAre(0, 0, 2));
 }
 
+TEST_F(RoutineTest, AStoppedRoutinesHandleReachesNoRoutineStartedLater) {
+    const RoutineHandle stopped = Host.StartRoutine(Mark(Seconds(100)));
+    stopped.Stop();
+    Frames(1, kStep);
+
+    const RoutineHandle later = Host.StartRoutine(Mark(NextFrame()));
+    stopped.Stop();
+    EXPECT_FALSE(stopped.IsRunning());
+    EXPECT_TRUE(later.IsRunning());
+    Frames(2, kStep);
+    EXPECT_THAT(Marks, ElementsAre(0, 1, 2));
+}
+
 TEST_F(RoutineTest, AFailureEndsTheRoutinesThatAwaitItAndNoOther) {
     Host.StartRoutine(Around(Fail()));
     Host.StartRoutine(Mark(NextFrame()));
