@@ -79,7 +79,8 @@ std::unique_ptr<Texture> SdlGraphics::CreateTarget(int width, int height) {
 
 bool SdlGraphics::Frame::IsSameAs(const Frame& other) const {
     const auto same = [](const auto& a, const auto& b) {
-        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
+        // memcmp may not be given the null data of an empty list.
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
     };
     return Calls == other.Calls && Screen == other.Screen && Fills == other.Fills && same(Vertices, other.Vertices) &&
            same(Indices, other.Indices);
