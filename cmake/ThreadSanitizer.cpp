@@ -2,12 +2,14 @@
 
 // NOLINTBEGIN(bugprone-reserved-identifier)
 
-/// Pango sets fontconfig up on a thread of its own, and the test's web server answers on others. Neither library is
-/// built for the sanitizer, which can't see how they synchronise within themselves.
+/// Pango sets fontconfig up on a thread of its own, the test's web server answers on others, and the atlas decodes its
+/// strips side by side through SDL, which hands memory from one thread to another under locks of its own. None of these
+/// libraries is built for the sanitizer, which can't see how they synchronise within themselves.
 extern "C" const char* __tsan_default_suppressions() {
     return "race:libfontconfig.so\n"
            "race:libglib-2.0.so\n"
-           "race:libcpp-httplib.so\n";
+           "race:libcpp-httplib.so\n"
+           "race:libSDL2-2.0.so\n";
 }
 
 // NOLINTEND(bugprone-reserved-identifier)
