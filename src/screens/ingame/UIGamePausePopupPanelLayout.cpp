@@ -1,8 +1,10 @@
 #include "screens/ingame/UIGamePausePopupPanel.hpp"
 #include "screens/kit/Buttons.hpp"
+#include "screens/kit/Column.hpp"
 #include "screens/kit/Palette.hpp"
 #include "screens/kit/Pictures.hpp"
 #include "screens/kit/PopupFrame.hpp"
+#include "screens/kit/Row.hpp"
 #include "screens/kit/Texts.hpp"
 #include "screens/kit/Toggles.hpp"
 
@@ -24,10 +26,18 @@ UIGamePausePopupPanel& UIGamePausePopupPanel::Build(SceneObject& parent) {
     panel.SFXToggle = sound.Control;
     panel.SFXIconOnOff = sound.Icons;
 
-    panel.GotoMainBtn =
-        AddTextButton(card, "GotoMainBtn", "PAUSE_MENU", Bottom(-132, 216, 248, 92), kRaised, "icons/home");
-    panel.RetryBtn = AddTextButton(card, "RetryBtn", "RESULT_RETRY", Bottom(132, 216, 248, 92), kRaised, "icons/retry");
-    panel.ResumeBtn = AddTextButton(card, "ResumeBtn", "PAUSE_RESUME", Bottom(0, 94, 512, 112), kGo, "icons/play");
+    constexpr float kWidth = 512;
+    constexpr float kLeaveHeight = 92;
+    constexpr float kResumeHeight = 112;
+    constexpr float kGap = 20;
+    constexpr float kHeight = kLeaveHeight + kGap + kResumeHeight;
+    SceneObject& actions = AddColumn(card, "Actions", Bottom(0, 38 + kHeight / 2, kWidth, kHeight), kGap);
+
+    constexpr Place kHalf = Center(0, 0, 248, kLeaveHeight);
+    SceneObject& leave = AddRow(actions, "Leave", TopBand(kLeaveHeight), kWidth - 2 * 248);
+    panel.GotoMainBtn = AddTextButton(leave, "GotoMainBtn", "PAUSE_MENU", kHalf, kRaised, "icons/home");
+    panel.RetryBtn = AddTextButton(leave, "RetryBtn", "RESULT_RETRY", kHalf, kRaised, "icons/retry");
+    panel.ResumeBtn = AddTextButton(actions, "ResumeBtn", "PAUSE_RESUME", TopBand(kResumeHeight), kGo, "icons/play");
     return panel;
 }
 
