@@ -13,7 +13,8 @@ To Saturate(double value) {
     using Limits = std::numeric_limits<To>;
     if (std::isnan(value)) return 0;
     // Both ends as doubles: the upper one is rounded up to a power of two, which no value of `To` reaches.
-    constexpr double kAbove = static_cast<double>(Limits::max() / 2 + 1) * 2;
+    constexpr To kHalfAbove = Limits::max() / 2 + 1;
+    constexpr double kAbove = 2 * static_cast<double>(kHalfAbove);
     constexpr double kLowest = static_cast<double>(Limits::min());
     if (value >= kAbove) return Limits::max();
     if (value <= kLowest) return Limits::min();

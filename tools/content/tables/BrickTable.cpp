@@ -143,7 +143,7 @@ data::BrickLookDataCollection ReadBrickLooks(const std::filesystem::path& file) 
     static_assert(std::size(kForms) == Look::Collectible + 1);
     constexpr std::string_view kMotions[] = {"still", "swirl"};
     const auto readColor = [](const TomlTable& look, std::string_view key) {
-        const std::string text = look.String(key);
+        std::string text = look.String(key);
         if (!Color::Parse(text)) look.Refuse(key, fmt::format("\"{}\" is not a colour like \"#12A98C\"", text));
         return text;
     };
