@@ -141,7 +141,8 @@ const Tables& Packaged() {
     static const Tables tables = [] {
         Tables read;
         read.ForEach([](std::size_t index, auto& table) {
-            const auto bytes = DiskFiles().Read(fmt::format("{}/{}", ORVALIN_RESOURCES, Tables::kNames[index]));
+            const auto bytes =
+                DiskFiles().Read(fmt::format("{}/{}", ORVALIN_RESOURCES, Tables::kNames[index]), kAnySize);
             table = PackedEncoding::Decode<std::remove_reference_t<decltype(table)>>(bytes.value()).value();
         });
         return read;
