@@ -1,5 +1,6 @@
 #include "platform/sdl/GameWindow.hpp"
 
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.hpp"
@@ -45,6 +46,20 @@ Vec2 OpeningSize(const WindowPlan& plan) {
     return Letterbox(plan.ScreenSize, Vec2(desktop.w, desktop.h) - kFrameAllowance).Size();
 }
 
+/// Mesa's software drivers draw into a picture that stays as it was after it is shown, so that a frame need only draw
+/// again what changed. A GPU's driver may take turns among pictures, so there every frame is drawn whole.
+bool KeepsPicture(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kRendererName = 0x1F01;
+    const unsigned char* const name = getString ? getString(kRendererName) : nullptr;
+    if (!name) return false;
+    const std::string_view text(reinterpret_cast<const char*>(name));
+    return text.starts_with("llvmpipe") || text.starts_with("softpipe");
+}
+
 }  // namespace
 
 struct GameWindow::Video {
@@ -66,8 +81,9 @@ GameWindow::GameWindow(const WindowPlan& plan) : _screenSize(plan.ScreenSize) {
                                           size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!_video->Window) sdl::Fail("Could not open a window");
     // Making the renderer may make the window anew, so it stays hidden until then.
-    _video->Renderer = sdl::CreateRenderer(_video->Window.get(), SDL_RENDERER_PRESENTVSYNC);
-    HoldFrames();
+    // The frames are held to the game's rate by the main loop; a display's refresh would hold them to its own.
+    _video->Renderer = sdl::CreateRenderer(_video->Window.get(), 0);
+    HoldFrames(KeepsPicture(_video->Renderer.get()));
 
     const glm::ivec2 smallest = Letterbox(_screenSize, kSmallestRoom).Size();
     SDL_SetWindowMinimumSize(_video->Window.get(), std::min(smallest.x, size.x), std::min(smallest.y, size.y));

@@ -24,7 +24,7 @@ public:
 
     void SetIcon(ByteView pictureFile);
 
-    /// Shows what has been drawn, and may wait for the display's refresh. A frame that is the same as the one shown
+    /// Shows what has been drawn. A frame that is the same as the one shown
     /// is left out, unless the window has lost its picture; returns whether it was shown.
     bool Present(bool isOutputLost = false);
 

@@ -38,16 +38,20 @@ private:
     Stopwatch::time_point _due = _last;
 };
 
-/// With ORVALIN_COUNT_FRAMES set, tells once a second how many frames ran and how many of them had to be drawn.
+/// With ORVALIN_COUNT_FRAMES set, tells once a second how many frames ran, how many of them had to be drawn, and how
+/// much of the screen they drew.
 class FrameCounter {
 public:
-    void Count(bool isDrawn) {
+    void Count(bool isDrawn, GameWindow& window) {
         if (!_isOn) return;
         ++_frames;
         _drawn += isDrawn ? 1 : 0;
         const Stopwatch::time_point now = Stopwatch::now();
         if (now - _since < std::chrono::seconds(1)) return;
-        Log::Info("{} frames a second, {} of them drawn", _frames, _drawn);
+        const Vec2 screen = window.OutputSize();
+        const double screens = static_cast<double>(window.TakeDrawnPixels()) / (screen.x * screen.y);
+        Log::Info("{} frames a second, {} of them drawn; they drew {:.1f} % of the screen each", _frames, _drawn,
+                  _drawn > 0 ? screens / _drawn * 100 : 0.0);
         _since = now;
         _frames = _drawn = 0;
     }
@@ -84,7 +88,7 @@ void RunMainLoop(Runtime& runtime, GameWindow& window, MixerAudio& audio) {
         const bool isDamaged = events.TakeDamage();
         if (!isAsleep() || runtime.IsQuitRequested()) {
             runtime.Frame(delta, true);
-            counter.Count(window.Present(isDamaged));
+            counter.Count(window.Present(isDamaged), window);
         } else if (isDamaged) {
             SceneRenderer::Instance().Draw();
             window.Present(true);

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlGraphics.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -12,11 +13,12 @@
 namespace orvalin::platform {
 namespace {
 
+SDL_Rect Convert(const PixelArea& area) {
+    return {area.Min.x, area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y};
+}
+
 SDL_Rect Convert(const Rect& area) {
-    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-    const int left = round(area.Min.x);
-    const int top = round(area.Min.y);
-    return {left, top, round(area.Max.x) - left, round(area.Max.y) - top};
+    return Convert(PixelsOf(area));
 }
 
 void SetDrawColor(SDL_Renderer* renderer, Color color) {
@@ -111,15 +113,100 @@ void SdlGraphics::Draw(const TriangleBatch& batch) {
 bool SdlGraphics::ShowFrame(bool isOutputLost) {
     _gathered.Screen = ScreenArea();
     _gathered.Fills = _fills;
-    const bool isUnchanged = _hasShown && !isOutputLost && !_isPartlyDrawn && _gathered.IsSameAs(_shown);
+    const bool isComparable = _hasShown && !isOutputLost && !_isPartlyDrawn && _gathered.Screen == _shown.Screen;
+    const bool isUnchanged = isComparable && _gathered.IsSameAs(_shown);
+    // A texture filled since would look different under the same triangles.
+    const bool mayDrawChanges = isComparable && _keepsPicture && _gathered.Fills == _shown.Fills;
     std::swap(_gathered, _shown);
     _gathered.Clear();
     if (isUnchanged) return false;
 
-    Replay(_shown);
+    if (_keepsPicture) {
+        DrawChanges(_shown, mayDrawChanges);
+    } else {
+        const SDL_Rect screen = Convert(_shown.Screen);
+        _drawnPixels += static_cast<std::uint64_t>(screen.w) * static_cast<std::uint64_t>(screen.h);
+        Replay(_shown);
+    }
     // What was drawn before a fill is not in the record, so the next frame can't be compared with it.
     _hasShown = !std::exchange(_isPartlyDrawn, false);
     return true;
+}
+
+void SdlGraphics::DrawChanges(const Frame& frame, bool isComparable) {
+    const auto screenStart = std::find_if(frame.Calls.rbegin(), frame.Calls.rend(),
+                                          [](const Call& call) { return call.IsStart && !call.Target; });
+    if (screenStart == frame.Calls.rend()) return Replay(frame);
+
+    // What the frame draws before the screen goes into textures, which may look different under the same triangles.
+    const std::size_t targetCallCount = static_cast<std::size_t>(frame.Calls.rend() - screenStart) - 1;
+    std::size_t vertexCount = 0;
+    std::size_t indexCount = 0;
+    _targets.clear();
+    for (const Call& call : std::span(frame.Calls).first(targetCallCount)) {
+        if (call.IsStart) _targets.push_back(call.Target);
+        vertexCount += call.VertexCount;
+        indexCount += call.IndexCount;
+    }
+    const auto screenCalls = std::span(frame.Calls).subspan(targetCallCount + 1);
+    const auto vertices = std::span(frame.Vertices).subspan(vertexCount);
+    const auto indices = std::span(frame.Indices).subspan(indexCount);
+
+    const SDL_Rect screen = Convert(frame.Screen);
+    const Color background = screenStart->Background;
+    _damage.Begin({screen.w, screen.h}, background);
+    std::size_t vertex = 0;
+    std::size_t index = 0;
+    for (const Call& call : screenCalls) {
+        const bool isChanging = std::find(_targets.begin(), _targets.end(), call.Target) != _targets.end();
+        _damage.Add({call.Target, call.Mode, call.Clip, vertices.subspan(vertex, call.VertexCount),
+                     indices.subspan(index, call.IndexCount)},
+                    isChanging);
+        vertex += call.VertexCount;
+        index += call.IndexCount;
+    }
+    const std::vector<PixelArea> changes = _damage.Changes();
+    if (!isComparable || changes == std::vector<PixelArea>{{{0, 0}, _damage.Size()}}) {
+        _drawnPixels += static_cast<std::uint64_t>(screen.w) * static_cast<std::uint64_t>(screen.h);
+        return Replay(frame);
+    }
+
+    Replay(std::span(frame.Calls).first(targetCallCount), frame.Vertices, frame.Indices);
+    SDL_Renderer* const renderer = Renderer();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, &screen);
+    for (const PixelArea& area : changes) {
+        _drawnPixels += static_cast<std::uint64_t>(area.Area());
+        const SDL_Rect rect = Convert(area);
+        SDL_RenderSetClipRect(renderer, &rect);
+        SetDrawColor(renderer, background.WithAlpha(1));
+        SDL_RenderFillRect(renderer, &rect);
+        Redraw(screenCalls, vertices, indices, area);
+    }
+}
+
+void SdlGraphics::Redraw(std::span<const Call> calls, std::span<const Vertex> vertices, std::span<const int> indices,
+                         const PixelArea& area) {
+    for (const Call& call : calls) {
+        const auto batchVertices = vertices.first(call.VertexCount);
+        const auto batchIndices = indices.first(call.IndexCount);
+        vertices = vertices.subspan(call.VertexCount);
+        indices = indices.subspan(call.IndexCount);
+        const PixelArea clip = call.Clip ? PixelsOf(*call.Clip).Meet(area) : area;
+        if (clip.IsEmpty()) continue;
+
+        _within.clear();
+        for (std::size_t i = 0; i + 2 < batchIndices.size(); i += 3) {
+            const auto corner = [&](std::size_t at) -> const Vertex& {
+                return batchVertices[static_cast<std::size_t>(batchIndices[at])];
+            };
+            if (TriangleArea(corner(i), corner(i + 1), corner(i + 2), clip).IsEmpty()) continue;
+            _within.insert(_within.end(), batchIndices.begin() + static_cast<std::ptrdiff_t>(i),
+                           batchIndices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        }
+        const SDL_Rect clipRect = Convert(clip);
+        Submit({call.Target, call.Mode, call.Clip, batchVertices, _within}, &clipRect);
+    }
 }
 
 void SdlGraphics::BeforeFill() {
@@ -131,10 +218,8 @@ void SdlGraphics::BeforeFill() {
     _isPartlyDrawn = true;
 }
 
-void SdlGraphics::Replay(const Frame& frame) {
-    std::span<const Vertex> vertices = frame.Vertices;
-    std::span<const int> indices = frame.Indices;
-    for (const Call& call : frame.Calls) {
+void SdlGraphics::Replay(std::span<const Call> calls, std::span<const Vertex> vertices, std::span<const int> indices) {
+    for (const Call& call : calls) {
         if (call.IsStart) {
             Start(call.Background, call.Target);
             continue;
@@ -162,15 +247,19 @@ void SdlGraphics::Start(Color background, Texture* target) {
 
 void SdlGraphics::Submit(const TriangleBatch& batch) {
     const SDL_Rect clip = batch.Clip ? Convert(*batch.Clip) : SDL_Rect{};
+    Submit(batch, batch.Clip ? &clip : nullptr);
+}
+
+void SdlGraphics::Submit(const TriangleBatch& batch, const SDL_Rect* clip) {
     // To SDL an empty clip rectangle means none.
-    if (batch.Indices.empty() || (batch.Clip && SDL_RectEmpty(&clip))) return;
+    if (batch.Indices.empty() || (clip && SDL_RectEmpty(clip))) return;
 
     SDL_Renderer* const renderer = Renderer();
     SDL_Texture* const texture = SdlTexture::Of(batch.Source);
     const SDL_BlendMode mode = batch.Mode == Blend::Additive ? SDL_BLENDMODE_ADD
                                : batch.Mode == Blend::Opaque ? SDL_BLENDMODE_NONE
                                                              : SDL_BLENDMODE_BLEND;
-    SDL_RenderSetClipRect(renderer, batch.Clip ? &clip : nullptr);
+    SDL_RenderSetClipRect(renderer, clip);
     SDL_SetRenderDrawBlendMode(renderer, mode);
     if (texture) SDL_SetTextureBlendMode(texture, mode);
 

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/io/Graphics.hpp"
+#include "platform/sdl/ScreenDamage.hpp"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 
 namespace orvalin::platform {
@@ -23,9 +27,16 @@ public:
     /// What has been drawn to the screen, fully opaque.
     Bitmap ReadScreen();
 
+    /// The screen's pixels drawn by the frames shown since the last call: drawn whole, or again where they changed.
+    std::uint64_t TakeDrawnPixels() { return std::exchange(_drawnPixels, 0); }
+
 protected:
-    /// From then on a frame is only gathered, until `ShowFrame` draws it.
-    void HoldFrames() { _holdsFrames = true; }
+    /// From then on a frame is only gathered, until `ShowFrame` draws it. An output that `keepsPicture` from one
+    /// frame to the next is drawn again only where the picture changed.
+    void HoldFrames(bool keepsPicture) {
+        _holdsFrames = true;
+        _keepsPicture = keepsPicture;
+    }
 
     /// Draws the frame that has been gathered, unless it is the very frame that was drawn last and nothing has said
     /// that the output lost it. Returns whether it drew.
@@ -68,11 +79,26 @@ private:
 
     void Start(Color background, Texture* target);
     void Submit(const TriangleBatch& batch);
-    void Replay(const Frame& frame);
+    /// `clip` is in the pixels of the screen or target, and may be null.
+    void Submit(const TriangleBatch& batch, const SDL_Rect* clip);
+    void Replay(std::span<const Call> calls, std::span<const Vertex> vertices, std::span<const int> indices);
+    void Replay(const Frame& frame) { Replay(frame.Calls, frame.Vertices, frame.Indices); }
+    /// Draws the frame, on a screen that keeps its picture only where it changed since the frame shown.
+    void DrawChanges(const Frame& frame, bool isComparable);
+    /// Draws the screen's batches again within the area, over the screen's background.
+    void Redraw(std::span<const Call> calls, std::span<const Vertex> vertices, std::span<const int> indices,
+                const PixelArea& area);
     /// Comes before a texture's pixels are replaced.
     void BeforeFill();
 
     bool _holdsFrames = false;
+    bool _keepsPicture = false;
+    ScreenDamage _damage;
+    /// The triangles of a batch within an area, kept from frame to frame.
+    std::vector<int> _within;
+    /// The textures drawn into in this frame, before the screen.
+    std::vector<const Texture*> _targets;
+    std::uint64_t _drawnPixels = 0;
     Frame _gathered;
     Frame _shown;
     bool _hasShown = false;
