@@ -47,6 +47,12 @@ std::vector<PixelArea> ChangesBetween(const std::vector<Quad>& before, const std
     return damage.Changes();
 }
 
+/// Stands for a texture, which the damage knows only by its address.
+struct Blank final : Texture {
+    Vec2 Size() const override { return {1, 1}; }
+    void Update(int /*x*/, int /*y*/, const Bitmap& /*pixels*/) override {}
+};
+
 bool Covers(const std::vector<PixelArea>& areas, const PixelArea& pixels) {
     for (int y = pixels.Min.y; y < pixels.Max.y; ++y) {
         for (int x = pixels.Min.x; x < pixels.Max.x; ++x) {
@@ -80,7 +86,8 @@ TEST(ScreenDamageTest, AFirstFrameIsWholeAndTheSameFrameAgainChangesNothing) {
 }
 
 TEST(ScreenDamageTest, WhatChangesIsWhereAQuadWasAndWhereItIsAndLittleElse) {
-    auto texture = reinterpret_cast<Texture*>(std::uintptr_t{0x1000});
+    Blank blank;
+    Texture* const texture = &blank;
     const Quad still{{0, 0}, {320, 40}};
     const Quad small{{100.5f, 100}, {120, 110}};
     struct Case {
@@ -115,7 +122,8 @@ TEST(ScreenDamageTest, OrderCountsAndAChangingTextureChangesInEveryFrame) {
     const std::vector<PixelArea> swapped = ChangesBetween({red, blue}, {blue, red});
     EXPECT_TRUE(Covers(swapped, {{50, 50}, {100, 100}}));
 
-    auto target = reinterpret_cast<Texture*>(std::uintptr_t{0x2000});
+    Blank blank;
+    Texture* const target = &blank;
     ScreenDamage damage;
     for (int frame = 0; frame < 3; ++frame) {
         damage.Begin(kSize, kBlack);
@@ -129,10 +137,12 @@ TEST(ScreenDamageTest, OrderCountsAndAChangingTextureChangesInEveryFrame) {
 TEST(ScreenDamageTest, ManyOrLargeChangesBecomeAFewAreasOrTheWholeScreen) {
     std::vector<Quad> before;
     std::vector<Quad> after;
-    for (int i = 0; i < 40; ++i) {
-        const Vec2 place{static_cast<float>(i % 8 * 40), static_cast<float>(i / 8 * 50)};
-        before.push_back({place, place + Vec2(4, 4)});
-        after.push_back({place + Vec2(1, 0), place + Vec2(5, 4)});
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            const Vec2 place{static_cast<float>(column * 40), static_cast<float>(row * 50)};
+            before.push_back({place, place + Vec2(4, 4)});
+            after.push_back({place + Vec2(1, 0), place + Vec2(5, 4)});
+        }
     }
     const std::vector<PixelArea> scattered = ChangesBetween(before, after);
     EXPECT_LE(scattered.size(), static_cast<std::size_t>(ScreenDamage::kMostAreas));

@@ -70,7 +70,7 @@ void ScreenDamage::Begin(glm::ivec2 size, Color background) {
         std::memcpy(&word, &channel, sizeof(word));
         start = Mix(start, word);
     }
-    _tiles.assign(static_cast<std::size_t>(_columns * _rows), start);
+    _tiles.assign(At(0, _rows), start);
 }
 
 void ScreenDamage::Add(const TriangleBatch& batch, bool isChanging) {
@@ -92,7 +92,7 @@ void ScreenDamage::Add(const TriangleBatch& batch, bool isChanging) {
         const glm::ivec2 first = area.Min / kTileSide;
         const glm::ivec2 last = (area.Max - 1) / kTileSide;
         for (int y = first.y; y <= last.y; ++y) {
-            for (int x = first.x; x <= last.x; ++x) Tile(x, y) = Mix(Tile(x, y), triangle);
+            for (int x = first.x; x <= last.x; ++x) _tiles[At(x, y)] = Mix(_tiles[At(x, y)], triangle);
         }
     }
 }
@@ -106,10 +106,7 @@ std::vector<PixelArea> ScreenDamage::RowsOfChanges() const {
         here.clear();
         int x = 0;
         while (x < _columns) {
-            const auto isChanged = [&](int column) {
-                const auto at = static_cast<std::size_t>(y * _columns + column);
-                return _tiles[at] != _before[at];
-            };
+            const auto isChanged = [&](int column) { return _tiles[At(column, y)] != _before[At(column, y)]; };
             while (x < _columns && !isChanged(x)) ++x;
             if (x == _columns) break;
             const int start = x;
@@ -138,7 +135,7 @@ std::vector<PixelArea> ScreenDamage::RowsOfChanges() const {
 }
 
 std::vector<PixelArea> ScreenDamage::Changes() const {
-    const std::vector<PixelArea> whole{{{0, 0}, _size}};
+    std::vector<PixelArea> whole{{{0, 0}, _size}};
     if (_before.size() != _tiles.size()) return whole;
 
     std::vector<PixelArea> areas = RowsOfChanges();

@@ -32,9 +32,9 @@ PixelArea PixelsOf(const Rect& clip);
 /// pixels, as long as the textures drawn from keep theirs.
 class ScreenDamage {
 public:
-    static constexpr int kTileSide = 32;
+    static constexpr int kTileSide = 16;
     /// More places to draw again would cost more in draw calls than they save in pixels.
-    static constexpr int kMostAreas = 8;
+    static constexpr int kMostAreas = 16;
     /// Beyond this share of the screen, drawing it whole costs less than drawing it in parts.
     static constexpr float kMostShare = 0.7f;
 
@@ -51,7 +51,9 @@ public:
     glm::ivec2 Size() const { return _size; }
 
 private:
-    std::uint64_t& Tile(int x, int y) { return _tiles[static_cast<std::size_t>(y * _columns + x)]; }
+    std::size_t At(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(_columns) + static_cast<std::size_t>(x);
+    }
     std::vector<PixelArea> RowsOfChanges() const;
 
     glm::ivec2 _size{0, 0};
