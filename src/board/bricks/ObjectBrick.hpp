@@ -20,7 +20,7 @@ class SpriteRenderer;
 
 namespace orvalin::board {
 
-class OVWorld;
+class BrickBoard;
 
 /// One brick: its hit points and cell, its look, its movements, and what happens when something reaches it.
 class ObjectBrick final : public BallTarget {
@@ -152,7 +152,7 @@ private:
     void Update(float delta) override;
     void Destroyed() override;
 
-    static OVWorld& World();
+    static BrickBoard& Board();
     SpriteRenderer& Body() const;
     bool IsOnScreen() const;
     bool HasShield() const;
