@@ -6,57 +6,47 @@
 #include "board/game/GameManager.hpp"
 
 namespace orvalin::board {
-namespace {
-
-GameManager& Game() {
-    return GameManager::Instance();
-}
-
-OVWorld& World() {
-    return GameManager::Instance().TheWorld;
-}
-
-}  // namespace
 
 bool GameForBalls::ImpactBallState() const {
-    return Game().ImpactBallState;
+    return GameManager::Instance().ImpactBallState;
 }
 
 float GameForBalls::ReflectRandomAngle() const {
-    return World().TheBTBallShootingParam.ReflectRandomAngle;
+    return GameManager::Instance().TheWorld.TheBTBallShootingParam.ReflectRandomAngle;
 }
 
 int GameForBalls::BallReturnCount() const {
-    return World().TheBTBallShootingParam.BallReturnCount;
+    return GameManager::Instance().TheWorld.TheBTBallShootingParam.BallReturnCount;
 }
 
 Vec2 GameForBalls::BallStartPoint() const {
-    return Game().BallStartPoint;
+    return GameManager::Instance().BallStartPoint;
 }
 
 Vec2 GameForBalls::BallReturnPoint() const {
-    return Game().BallReturnPoint;
+    return GameManager::Instance().BallReturnPoint;
 }
 
 void GameForBalls::SetReturnPoint(Vec2 point) {
-    Game().SetReturnPoint(point);
+    GameManager::Instance().SetReturnPoint(point);
 }
 
 void GameForBalls::OnBallReturn(ObjectBall& aBall) {
-    Game().OnBallReturn(aBall);
+    GameManager::Instance().OnBallReturn(aBall);
 }
 
 BallTarget* GameForBalls::BrickAt(data::GridCoordinate cell) const {
-    return World().BrickAt(cell);
+    return GameManager::Instance().TheWorld.BrickAt(cell);
 }
 
 BallTarget* GameForBalls::WarpExitBrickInst() const {
-    return World().TheBTStageAppearanceParam.WarpExitBrickInst.Get();
+    return GameManager::Instance().TheWorld.TheBTStageAppearanceParam.WarpExitBrickInst.Get();
 }
 
 std::vector<data::GridCoordinate> GameForBalls::GetNearBrickGrid(int originX, int originY, int beginDepth,
                                                                  bool needInfinityDepth) const {
-    const std::vector<GridCoord> coords = World().GetNearBrickGrid(originX, originY, beginDepth, needInfinityDepth);
+    const std::vector<GridCoord> coords =
+        GameManager::Instance().TheWorld.GetNearBrickGrid(originX, originY, beginDepth, needInfinityDepth);
     std::vector<data::GridCoordinate> cells(coords.size());
     std::ranges::transform(coords, cells.begin(), ToCell);
     return cells;

@@ -4,84 +4,73 @@
 #include "board/game/GameManager.hpp"
 
 namespace orvalin::board {
-namespace {
-
-GameManager& Game() {
-    return GameManager::Instance();
-}
-
-OVWorld& World() {
-    return GameManager::Instance().TheWorld;
-}
-
-}  // namespace
 
 int GameForBricks::TurnCount() const {
-    return World().TurnCount;
+    return GameManager::Instance().TheWorld.TurnCount;
 }
 
 bool GameForBricks::IsEndless() const {
-    return World().IsEndless();
+    return GameManager::Instance().TheWorld.IsEndless();
 }
 
 int GameForBricks::GroupColorDataIndex() const {
-    return World().GroupColorDataIndex;
+    return GameManager::Instance().TheWorld.GroupColorDataIndex;
 }
 
 int GameForBricks::HighestBrickHP() const {
-    return World().TheBTStageAppearanceParam.HighestBrickHP;
+    return GameManager::Instance().TheWorld.TheBTStageAppearanceParam.HighestBrickHP;
 }
 
 void GameForBricks::SendMessage(const framework::IMessage& message) {
-    World().SendMessage(message);
+    GameManager::Instance().TheWorld.SendMessage(message);
 }
 
 ObjectBrick* GameForBricks::BrickAt(data::GridCoordinate cell) const {
-    return World().BrickAt(cell);
+    return GameManager::Instance().TheWorld.BrickAt(cell);
 }
 
 void GameForBricks::EmptyCell(data::GridCoordinate cell) {
-    World().TheBrickObjects(cell.X, cell.Y) = {};
+    GameManager::Instance().TheWorld.TheBrickObjects(cell.X, cell.Y) = {};
 }
 
 void GameForBricks::ReleaseBrick(ObjectBrick& brick) {
-    World().ReleaseBrick(brick);
+    GameManager::Instance().TheWorld.ReleaseBrick(brick);
 }
 
 ObjectBrick* GameForBricks::WarpExitBrickInst() const {
-    return World().TheBTStageAppearanceParam.WarpExitBrickInst.Get();
+    return GameManager::Instance().TheWorld.TheBTStageAppearanceParam.WarpExitBrickInst.Get();
 }
 
 void GameForBricks::OnProcessItemTypeBrick(int gridX, int gridY, const data::BlockData& aBlockData) {
-    World().OnProcessItemTypeBrick(gridX, gridY, aBlockData);
+    GameManager::Instance().TheWorld.OnProcessItemTypeBrick(gridX, gridY, aBlockData);
 }
 
 bool GameForBricks::IsFirstTouchReturnBall() const {
-    return World().TheBTBallShootingParam.IsFirstTouchReturnBall;
+    return GameManager::Instance().TheWorld.TheBTBallShootingParam.IsFirstTouchReturnBall;
 }
 
 void GameForBricks::AddExtraBallWaitingBrick(ObjectBrick& brick) {
-    World().ExtraBallWaitingBricks.emplace_back(brick);
+    GameManager::Instance().TheWorld.ExtraBallWaitingBricks.emplace_back(brick);
 }
 
 Vec2 GameForBricks::BallReturnPoint() const {
-    return Game().BallReturnPoint;
+    return GameManager::Instance().BallReturnPoint;
 }
 
 void GameForBricks::AddExtraBall(int count) {
-    Game().AddExtraBall(count);
+    GameManager::Instance().AddExtraBall(count);
 }
 
 void GameForBricks::OnBeginGetCollectCoin() {
-    Game().OnBeginGetCollectCoin();
+    GameManager::Instance().OnBeginGetCollectCoin();
 }
 
 void GameForBricks::OnEndGetCollectCoin(int quantity) {
-    Game().OnEndGetCollectCoin(quantity);
+    GameManager::Instance().OnEndGetCollectCoin(quantity);
 }
 
 void GameForBricks::OnEndGetMana(int quantity) {
-    Game().OnEndGetMana(quantity);
+    GameManager::Instance().OnEndGetMana(quantity);
 }
 
 }  // namespace orvalin::board
