@@ -3,6 +3,7 @@
 #include "data/constant/Layout.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/ObjectPool.hpp"
 #include "support/AllocationCounter.hpp"
 
 namespace orvalin::board {
@@ -168,7 +169,11 @@ TEST_F(BallTest, AnImpactBallAlsoStrikesTheNeighboursForOneVolley) {
     Start({{Kind::Plain, 5, 8, 9}, {Kind::Round, 4, 9, 9}, {Kind::Diamond, 6, 8, 9}, {Kind::Plain, 7, 8, 9}});
     Game().ManaTotalCount = 7;
     Game().SetImpactBallState();
-    Board->PlayTurn(0);
+    Board->Shoot(0);
+    ASSERT_TRUE(Board->RunUntil([&] { return HitPointsAt(5, 8) < 9; }));
+    const ObjectPool& outlines = *BoardScene::Instance().EffThunderPolyPool;
+    EXPECT_EQ(outlines.Size() - outlines.Object().ChildCount(), 3U) << "the struck brick and its two neighbours";
+    ASSERT_TRUE(Board->WaitUntilReady());
     Board->PlayTurn(0);
     EXPECT_EQ(Game().ManaTotalCount, 0);
     EXPECT_EQ(HitPointsAt(5, 6), 7);

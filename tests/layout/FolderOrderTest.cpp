@@ -30,6 +30,12 @@ const FolderOrder kScreens{
     {"ConnectScreens", "ScreensForBoard"},
 };
 
+const FolderOrder kBoard{
+    "board",
+    {"", "effects", "aiming", "balls", "bricks", "world", "game", "view"},
+    {},
+};
+
 /// Where a file of the library stands: its folder's index, or past them all for the wiring; -1 if it has no place.
 int RankOf(const FolderOrder& order, const fs::path& inLibrary) {
     const auto folders = std::ssize(order.folders);
@@ -70,6 +76,10 @@ std::vector<std::string> AgainstOrder(const fs::path& sources, const FolderOrder
 
 TEST(FolderOrderTest, ScreensIncludeNoFolderAfterTheirOwn) {
     EXPECT_THAT(AgainstOrder(ORVALIN_SOURCES, kScreens), IsEmpty());
+}
+
+TEST(FolderOrderTest, BoardIncludesNoFolderAfterItsOwn) {
+    EXPECT_THAT(AgainstOrder(ORVALIN_SOURCES, kBoard), IsEmpty());
 }
 
 TEST(FolderOrderTest, FindsIncludesUpwardAndFoldersLeftOut) {

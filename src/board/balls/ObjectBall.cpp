@@ -1,7 +1,7 @@
 #include "board/balls/ObjectBall.hpp"
 
 #include "board/BoardMotion.hpp"
-#include "board/game/GameManager.hpp"
+#include "board/balls/BallBoard.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/anim/ParticleSystem.hpp"
 #include "engine/core/BehaviourTree.hpp"
@@ -55,7 +55,7 @@ void ObjectBall::actEnterShootingState() {
     TheRenderer->SetEnabled(true);
     SetAlpha(1);
     TheBTShootingParam.LastEnterShootingFrameCount = Time::FrameCount();
-    if (GameManager::Instance().ImpactBallState) IsImpactBallState = true;
+    if (BallBoard::Instance().ImpactBallState()) IsImpactBallState = true;
     TheState = State::Shooting;
     CastBricks(false);
 }

@@ -15,7 +15,7 @@ class SpriteRenderer;
 
 namespace orvalin::board {
 
-class ObjectBrick;
+class BallTarget;
 
 /// One pooled ball of a volley. It finds its own way: a cast gives the next contact, the ball flies there, handles it,
 /// and casts again. It never moves along a stretch that it has not cast, and handles at most one contact a frame.
@@ -86,7 +86,7 @@ private:
     void actEnterShootingState();
     void StepShooting(float delta);
     void OnContact(float restOfStep);
-    void OnBrickContact(ObjectBrick& brick, float restOfStep);
+    void OnBrickContact(BallTarget& brick, float restOfStep);
     void StrikeNeighbours(data::GridCoordinate struck) const;
     void Bounce(float restOfStep);
     void FlyOn(float restOfStep);

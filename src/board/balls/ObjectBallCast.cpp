@@ -1,10 +1,10 @@
 // How a ball finds its next contact.
 
 #include "board/BoardMotion.hpp"
+#include "board/balls/BallBoard.hpp"
+#include "board/balls/BallTarget.hpp"
 #include "board/balls/ObjectBall.hpp"
 #include "board/balls/Rebound.hpp"
-#include "board/bricks/ObjectBrick.hpp"
-#include "board/game/GameManager.hpp"
 #include "data/constant/Board.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/random/Selector.hpp"
@@ -21,7 +21,7 @@ constexpr float kLoopJitter = 3;
 constexpr std::size_t kLikelyHitCount = 2;
 
 bool IsSolid(const Collider& collider) {
-    const auto* brick = collider.Object().Get<ObjectBrick>();
+    const auto* brick = collider.Object().Get<BallTarget>();
     return !brick || !brick->IsItem();
 }
 
@@ -78,7 +78,7 @@ Vec2 ObjectBall::ReboundFrom(const CastHit& hit) const {
     if (isWall || TheBallData.TheBallReflectType != data::BallReflectType::Random)
         return Rebound(Direction, hit.Normal);
 
-    const float angle = GameManager::Instance().TheWorld.TheBTBallShootingParam.ReflectRandomAngle;
+    const float angle = BallBoard::Instance().ReflectRandomAngle();
     return StrayRebound(Direction, hit.Normal, angle);
 }
 

@@ -2,14 +2,15 @@
 
 #include "board/BoardMotion.hpp"
 #include "board/BoardSound.hpp"
+#include "board/balls/BallBoard.hpp"
+#include "board/balls/BallTarget.hpp"
 #include "board/balls/ObjectBall.hpp"
-#include "board/bricks/ObjectBrick.hpp"
 #include "board/effects/Outline.hpp"
 #include "board/effects/PooledEffects.hpp"
-#include "board/game/GameManager.hpp"
 #include "data/constant/Board.hpp"
 #include "data/constant/Sounds.hpp"
 #include "engine/anim/ParticleSystem.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Time.hpp"
 #include "framework/random/Selector.hpp"
@@ -24,8 +25,8 @@ constexpr int kFramesBeforeReturn = 5;
 constexpr int kLoopContactCount = 500;
 constexpr int kLoopIdleContactCount = 60;
 
-OVWorld& World() {
-    return GameManager::Instance().TheWorld;
+BallBoard& Board() {
+    return BallBoard::Instance();
 }
 
 }  // namespace
@@ -71,12 +72,12 @@ void ObjectBall::OnContact(float restOfStep) {
             break;
         case Constant::LayerItemIronBlock: PlaySound(Constant::AudEffID_BrickIron); break;
         default:
-            if (auto* brick = touched.Get<ObjectBrick>()) return OnBrickContact(*brick, restOfStep);
+            if (auto* brick = touched.Get<BallTarget>()) return OnBrickContact(*brick, restOfStep);
     }
     Bounce(restOfStep);
 }
 
-void ObjectBall::OnBrickContact(ObjectBrick& brick, float restOfStep) {
+void ObjectBall::OnBrickContact(BallTarget& brick, float restOfStep) {
     if (!brick.IsItem() && !brick.IsInvulnerable()) _idleContactCount = 0;
     const ReflectType reflectType = brick.OnTriggerBall(*this);
     if (IsImpactBallState) StrikeNeighbours(brick.Cell());
@@ -108,7 +109,7 @@ void ObjectBall::FlyOn(float restOfStep) {
 }
 
 bool ObjectBall::OnEnterWarpItem() {
-    const Handle<ObjectBrick>& exit = World().TheBTStageAppearanceParam.WarpExitBrickInst;
+    const BallTarget* exit = Board().WarpExitBrickInst();
     if (!exit) return false;
     MoveTo(exit->Object().Position());
     // Without the slight turn, an exit in line with its entry would hold the ball for ever.
@@ -118,18 +119,19 @@ bool ObjectBall::OnEnterWarpItem() {
 }
 
 void ObjectBall::StrikeNeighbours(data::GridCoordinate struck) const {
-    const std::vector<GridCoord> neighbours = World().GetNearBrickGrid(struck.X, struck.Y, 1, false);
+    const std::vector<data::GridCoordinate> neighbours = Board().GetNearBrickGrid(struck.X, struck.Y, 1, false);
     DoLightningPolyEff(struck.X, struck.Y);
-    for (const GridCoord coord : neighbours) {
-        const data::GridCoordinate cell = ToCell(coord);
-        if (ObjectBrick* brick = World().BrickAt(cell)) brick->OnTriggerBall(*this);
+    for (const data::GridCoordinate cell : neighbours) {
+        if (BallTarget* brick = Board().BrickAt(cell)) brick->OnTriggerBall(*this);
         DoLightningPolyEff(cell.X, cell.Y);
     }
 }
 
 void ObjectBall::DoLightningPolyEff(int gridX, int gridY) {
-    const ObjectBrick* brick = World().BrickAt({gridX, gridY});
-    if (brick && brick->TheCollider) ShowLightningOutline(OutlineOf(*brick->TheCollider));
+    const BallTarget* brick = Board().BrickAt({gridX, gridY});
+    // A brick's collider is on its own object.
+    const Collider* collider = brick ? brick->Object().Get<Collider>() : nullptr;
+    if (collider) ShowLightningOutline(OutlineOf(*collider));
 }
 
 }  // namespace orvalin::board

@@ -2,19 +2,19 @@
 
 #include "board/BoardMotion.hpp"
 #include "board/BoardScene.hpp"
+#include "board/balls/BallBoard.hpp"
 #include "board/balls/ObjectBall.hpp"
-#include "board/game/GameManager.hpp"
 #include "data/constant/Board.hpp"
 #include "engine/scene/ObjectPool.hpp"
 
 namespace orvalin::board {
 
 void ObjectBall::actEnterReturnState() {
-    GameManager& game = GameManager::Instance();
-    if (game.TheWorld.TheBTBallShootingParam.BallReturnCount > 0) return HeadHome(State::Return, Speed);
+    BallBoard& board = BallBoard::Instance();
+    if (board.BallReturnCount() > 0) return HeadHome(State::Return, Speed);
 
     const float x = std::clamp(_position.x, -Constant::ReturnBallClampOffsetX, Constant::ReturnBallClampOffsetX);
-    game.SetReturnPoint({x, game.BallStartPoint.y});
+    board.SetReturnPoint({x, board.BallStartPoint().y});
     Finish();
 }
 
@@ -23,7 +23,7 @@ void ObjectBall::actEnterGatherState() {
 }
 
 void ObjectBall::HeadHome(State state, float velocity) {
-    MoveTargetPoint = GameManager::Instance().BallReturnPoint;
+    MoveTargetPoint = BallBoard::Instance().BallReturnPoint();
     Direction = Normalize(MoveTargetPoint - _position);
     ReturnVelocity = velocity;
     TheState = state;
@@ -53,7 +53,7 @@ void ObjectBall::MoveHome(float distance) {
 
 void ObjectBall::Finish() {
     actEnterReadyState();
-    GameManager::Instance().OnBallReturn(*this);
+    BallBoard::Instance().OnBallReturn(*this);
     BoardScene::Instance().ObjectBallPool->Despawn(Object());
 }
 

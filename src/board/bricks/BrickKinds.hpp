@@ -1,10 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "data/constant/BrickKinds.hpp"
 #include "data/tables/BlockData.hpp"
 #include "data/tables/BrickBehaviour.hpp"
 
 namespace orvalin::board {
+
+/// The shapes that bombs and lasers share.
+enum class AreaShape { Round, Vertical, Horizontal, Plus, X };
 
 /// Whether a stage is not won while a brick of this kind stands.
 inline bool IsObjective(const data::BlockData& kind) {
@@ -46,6 +51,55 @@ inline int ExtraBallsOf(const data::BlockData& kind) {
         case GiftBox: break;
     }
     return 0;
+}
+
+/// Nothing for a kind that is no bomb.
+inline std::optional<AreaShape> BombShapeOf(const data::BlockData& kind) {
+    using enum data::BrickAction;
+    switch (data::ActionOf(kind)) {
+        case Bomb: return AreaShape::Round;
+        case VerticalBomb: return AreaShape::Vertical;
+        case HorizontalBomb: return AreaShape::Horizontal;
+        case PlusBomb: return AreaShape::Plus;
+        case XBomb: return AreaShape::X;
+        case None:
+        case Shield:
+        case Anchor:
+        case AnchorShield:
+        case Steel:
+        case Thunder:
+        case White:
+        case Coin:
+        case Mana: break;
+    }
+    return std::nullopt;
+}
+
+/// Nothing for a kind that is no laser.
+inline std::optional<AreaShape> LaserShapeOf(const data::BlockData& kind) {
+    using enum data::BrickItem;
+    switch (data::ItemOf(kind)) {
+        case RoundLaser: return AreaShape::Round;
+        case VerticalLaser: return AreaShape::Vertical;
+        case HorizontalLaser: return AreaShape::Horizontal;
+        case PlusLaser: return AreaShape::Plus;
+        case XLaser: return AreaShape::X;
+        case None:
+        case Fan:
+        case WarpEntry:
+        case WarpExit:
+        case Thunder:
+        case Rotator:
+        case Coin:
+        case Mana:
+        case GiftBox:
+        case ExtraBall1:
+        case ExtraBall2:
+        case ExtraBall3:
+        case ExtraBall4:
+        case ExtraBall5: break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace orvalin::board

@@ -1,10 +1,11 @@
 #include "board/bricks/ObjectBrick.hpp"
 
+#include "board/BoardMessages.hpp"
 #include "board/BoardMotion.hpp"
 #include "board/BoardScene.hpp"
 #include "board/BoardSound.hpp"
+#include "board/bricks/BrickBoard.hpp"
 #include "board/effects/PooledEffects.hpp"
-#include "board/game/GameManager.hpp"
 #include "data/constant/Board.hpp"
 #include "data/constant/Layout.hpp"
 #include "data/constant/Sounds.hpp"
@@ -49,8 +50,8 @@ void TintShards(const SceneObject& effect, Color color) {
 
 }  // namespace
 
-OVWorld& ObjectBrick::World() {
-    return GameManager::Instance().TheWorld;
+BrickBoard& ObjectBrick::Board() {
+    return BrickBoard::Instance();
 }
 
 void ObjectBrick::Created() {
@@ -106,7 +107,7 @@ bool ObjectBrick::HasShield() const {
 }
 
 bool ObjectBrick::IsShieldOpen() const {
-    return (ShieldOddIndex + World().TurnCount) % 2 == Constant::BrickShieldOpenOdd;
+    return (ShieldOddIndex + Board().TurnCount()) % 2 == Constant::BrickShieldOpenOdd;
 }
 
 bool ObjectBrick::IsInvulnerable() const {
@@ -124,7 +125,7 @@ bool ObjectBrick::TestOverBoard(bool& needWarning) {
 void ObjectBrick::Destroy(bool fromGameLogic) {
     if (std::exchange(IsDestroying, true)) return;
     if (fromGameLogic) {
-        World().SendMessage(DestroyObjectBrickMessage(*this));
+        Board().SendMessage(DestroyObjectBrickMessage(*this));
         PlayDestruction();
     }
     Object().Destroy();
@@ -138,7 +139,7 @@ void ObjectBrick::PlayDestruction() {
     const SceneObject* shards = PlayEffect(BoardScene::Instance().BlockDestroyPool, position);
     if (shards && TheBlockData.IsColorize) {
         // The colour of the weakest level, which the brick had last.
-        TintShards(*shards, data::DataManager::Instance().GetNormalizedColor(World().GroupColorDataIndex, 0, 100));
+        TintShards(*shards, data::DataManager::Instance().GetNormalizedColor(Board().GroupColorDataIndex(), 0, 100));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/balls/BallTarget.hpp"
 #include "data/GridCoordinate.hpp"
 #include "data/tables/BlockData.hpp"
 #include "engine/core/Color.hpp"
@@ -19,14 +20,10 @@ class SpriteRenderer;
 
 namespace orvalin::board {
 
-class ObjectBall;
-class OVWorld;
-
-/// What a brick does to a ball that reaches it.
-enum class ReflectType { PassThrough, Reflect, Fan, Warp };
+class BrickBoard;
 
 /// One brick: its hit points and cell, its look, its movements, and what happens when something reaches it.
-class ObjectBrick : public Component {
+class ObjectBrick final : public BallTarget {
 public:
     enum class State {
         None,
@@ -74,10 +71,9 @@ public:
     State TheState = State::None;
 
     const std::string& DataID() const { return TheBlockData.ID; }
-    data::GridCoordinate Cell() const { return {HorzIndex, VertIndex}; }
-    bool IsItem() const { return TheBlockData.IsItem(); }
-    /// Whether it is steel, or behind a shield that is closed this turn.
-    bool IsInvulnerable() const;
+    data::GridCoordinate Cell() const override { return {HorzIndex, VertIndex}; }
+    bool IsItem() const override { return TheBlockData.IsItem(); }
+    bool IsInvulnerable() const override;
 
     /// Lays the brick out and lets it fall into its cell, starting the faster the higher the ratio.
     void Init(const data::BlockData& aBlockData, int aHealthPoint, int aGridIndex, int aOriginHorzIndex,
@@ -114,7 +110,7 @@ public:
 
     // Hits
 
-    ReflectType OnTriggerBall(const ObjectBall& aBall);
+    ReflectType OnTriggerBall(const ObjectBall& aBall) override;
     /// The damage of a bomb, laser or lightning: taken once a frame, however many of its cells are reached.
     void OnDamageAction(int attackPoint);
     /// Halves the hit points, down to 1.
@@ -156,7 +152,7 @@ private:
     void Update(float delta) override;
     void Destroyed() override;
 
-    static OVWorld& World();
+    static BrickBoard& Board();
     SpriteRenderer& Body() const;
     bool IsOnScreen() const;
     bool HasShield() const;

@@ -3,11 +3,10 @@
 #include "board/BoardScene.hpp"
 #include "board/BoardSound.hpp"
 #include "board/balls/ObjectBall.hpp"
+#include "board/bricks/BrickBoard.hpp"
 #include "board/bricks/BrickKinds.hpp"
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/effects/PooledEffects.hpp"
-#include "board/world/CellArea.hpp"
-#include "board/world/OVWorld.hpp"
 #include "data/constant/Sounds.hpp"
 #include "data/tables/BrickBehaviour.hpp"
 #include "engine/scene/Time.hpp"
@@ -131,13 +130,13 @@ void ObjectBrick::TriggerItem() {
         case Rotator:
         case GiftBox: break;
     }
-    World().OnProcessItemTypeBrick(HorzIndex, VertIndex, TheBlockData);
+    Board().OnProcessItemTypeBrick(HorzIndex, VertIndex, TheBlockData);
     _isItemTriggered = true;
 }
 
 void ObjectBrick::TriggerWarp() {
     PlaySound(Constant::AudEffID_BrickHit);
-    for (ObjectBrick* end : {this, World().TheBTStageAppearanceParam.WarpExitBrickInst.Get()}) {
+    for (ObjectBrick* end : {this, Board().WarpExitBrickInst()}) {
         if (!end) continue;
         end->DoTriggerItem();
         end->_isItemTriggered = true;

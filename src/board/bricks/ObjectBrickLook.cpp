@@ -4,9 +4,9 @@
 
 #include "board/BoardMotion.hpp"
 #include "board/BoardScene.hpp"
+#include "board/bricks/BrickBoard.hpp"
 #include "board/bricks/BrickKinds.hpp"
 #include "board/bricks/ObjectBrick.hpp"
-#include "board/world/OVWorld.hpp"
 #include "data/constant/Layout.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/anim/Animator.hpp"
@@ -52,9 +52,9 @@ void ObjectBrick::UpdateHPText() {
 
 void ObjectBrick::UpdateColorize() {
     if (!TheBlockData.IsColorize) return;
-    const OVWorld& world = World();
-    Body().Tint = data::DataManager::Instance().GetNormalizedColor(world.GroupColorDataIndex, HealthPoint,
-                                                                   world.TheBTStageAppearanceParam.HighestBrickHP);
+    const BrickBoard& board = Board();
+    Body().Tint = data::DataManager::Instance().GetNormalizedColor(board.GroupColorDataIndex(), HealthPoint,
+                                                                   board.HighestBrickHP());
 }
 
 void ObjectBrick::UpdatePosition() {

@@ -1,12 +1,13 @@
 // How a brick comes onto the board and moves down it.
 
+#include "board/BoardMessages.hpp"
 #include "board/BoardMotion.hpp"
 #include "board/BoardScene.hpp"
 #include "board/BoardSound.hpp"
+#include "board/bricks/BrickBoard.hpp"
 #include "board/bricks/BrickKinds.hpp"
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/effects/PooledEffects.hpp"
-#include "board/world/OVWorld.hpp"
 #include "data/constant/Board.hpp"
 #include "data/constant/Layout.hpp"
 #include "data/constant/Sounds.hpp"
@@ -49,7 +50,7 @@ void ObjectBrick::actAppearanceState(float appearMomentumRatio) {
     // A stage rains in from beyond the top; the rows that nobody could see falling start in their place.
     int startRow = VertIndex;
     if (VertIndex < Constant::GameGridLogicalYCount) {
-        startRow += World().IsEndless() ? 1 : 1 + Constant::GameGridLogicalYCount;
+        startRow += Board().IsEndless() ? 1 : 1 + Constant::GameGridLogicalYCount;
     }
     Object().SetPosition(CellPosition({HorzIndex, startRow}));
     _fall = {.TargetYOffset = CellPosition(Cell()).y, .Monmentum = appearMomentumRatio * Constant::BricksGravity};
@@ -61,7 +62,7 @@ void ObjectBrick::StepAppearance(float delta) {
     if (event == FallEvent::Landed && IsOnScreen()) PlaySound(Constant::AudEffID_BrickDropDown);
     if (event != FallEvent::Settled) return;
 
-    World().SendMessage(AppearanceExitStateBrickMessage(*this));
+    Board().SendMessage(AppearanceExitStateBrickMessage(*this));
     actReadyState();
     if (IsItem() && IsOnScreen() && OverlayEffRenderer) RestartRoutine(_itemAppearanceFlash, etorItemAppearanceFlash());
 }
@@ -122,13 +123,13 @@ void ObjectBrick::PrepareDropDownState() {
 
     if (VertIndex != kEntryRow) return;
     EnableBrick(true);
-    RestartRoutine(_enterAppearance, etorEnterAppearance(World().IsEndless() ? kEndlessDelay : kStageDelay));
+    RestartRoutine(_enterAppearance, etorEnterAppearance(Board().IsEndless() ? kEndlessDelay : kStageDelay));
 }
 
 bool ObjectBrick::IsHeldInPlace() const {
     if (IsAnchored(TheBlockData)) return true;
     for (int row = VertIndex - 1; row >= 0; --row) {
-        const ObjectBrick* below = World().BrickAt({HorzIndex, row});
+        const ObjectBrick* below = Board().BrickAt({HorzIndex, row});
         if (!below) return false;
         if (IsAnchored(below->TheBlockData)) return true;
     }
@@ -139,7 +140,7 @@ void ObjectBrick::StepDropdown(float delta) {
     const FallEvent event = StepFall(delta);
     if (event == FallEvent::Landed) {
         // A new endless row falls two rows, and would sound a second time after the others.
-        const bool landsLate = World().IsEndless() && VertIndex == kEntryRow && World().TurnCount != 0;
+        const bool landsLate = Board().IsEndless() && VertIndex == kEntryRow && Board().TurnCount() != 0;
         if (!landsLate) PlaySound(Constant::AudEffID_BrickDropDown);
     } else if (event == FallEvent::Settled) {
         if (!_fall.NeedPreventDropdown) --VertIndex;

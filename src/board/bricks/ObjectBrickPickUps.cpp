@@ -4,10 +4,10 @@
 #include "board/BoardScene.hpp"
 #include "board/BoardScreens.hpp"
 #include "board/BoardSound.hpp"
+#include "board/bricks/BrickBoard.hpp"
 #include "board/bricks/BrickKinds.hpp"
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/effects/PooledEffects.hpp"
-#include "board/game/GameManager.hpp"
 #include "data/constant/Board.hpp"
 #include "data/constant/BrickKinds.hpp"
 #include "data/constant/Sounds.hpp"
@@ -37,13 +37,13 @@ void ObjectBrick::PickUpCollectible() {
     const BoardScene& scene = BoardScene::Instance();
     const bool isCoin = TheBlockData.ItemTypeInt == Constant::BrickItemTypeCoin;
     PlaySound(isCoin ? Constant::AudEffID_UserRewardGet : Constant::AudEffID_GetMana);
-    if (isCoin) GameManager::Instance().OnBeginGetCollectCoin();
+    if (isCoin) Board().OnBeginGetCollectCoin();
 
     TheCollider->SetEnabled(false);
     IsDestroying = true;
     TheState = State::None;
-    if (World().BrickAt(Cell()) == this) World().TheBrickObjects(HorzIndex, VertIndex) = {};
-    World().ReleaseBrick(*this);
+    if (Board().BrickAt(Cell()) == this) Board().EmptyCell(Cell());
+    Board().ReleaseBrick(*this);
 
     const Vec2 from = Object().Position();
     SetSorting({SortingLayer::UI, kRaisedOrder});
@@ -56,7 +56,7 @@ void ObjectBrick::PickUpCollectible() {
         Object().SetPosition(Slerp(from, target, t)).SetLocalScale(Lerp(kFlightStartScale, endScale, t));
     };
     const auto arrive = [this, isCoin] {
-        isCoin ? GameManager::Instance().OnEndGetCollectCoin(1) : GameManager::Instance().OnEndGetMana(1);
+        isCoin ? Board().OnEndGetCollectCoin(1) : Board().OnEndGetMana(1);
         Object().Destroy();
     };
     Tween::Value(0, 1, kFlightSeconds, fly).With(Ease::InOutSine).BoundTo(Object()).OnComplete(arrive);
@@ -69,17 +69,17 @@ void ObjectBrick::Destroyed() {
 
 void ObjectBrick::PickUpExtraBall() {
     const int ballCount = ExtraBallsOf(TheBlockData);
-    GameManager::Instance().AddExtraBall(ballCount);
+    Board().AddExtraBall(ballCount);
     PlaySound(Constant::AudEffID_ItemBallPlus);
     ShowExtraBallText(ballCount, Object().Position());
     IsDestroying = true;
-    World().ReleaseBrick(*this);
+    Board().ReleaseBrick(*this);
     actEnterExtraBallState();
 }
 
 void ObjectBrick::actEnterExtraBallState() {
     Object().Layer = kLayerOutOfPlay;
-    _fall = {.TargetYOffset = GameManager::Instance().BallReturnPoint.y, .Monmentum = kExtraBallStartMomentum};
+    _fall = {.TargetYOffset = Board().BallReturnPoint().y, .Monmentum = kExtraBallStartMomentum};
     TheState = State::ExtraBall;
 }
 
@@ -88,15 +88,14 @@ void ObjectBrick::StepExtraBall(float delta) {
     TheTexts.at(0)->Object().SetLocalScale(kFallenExtraBallScale);
     if (StepFall(delta, kExtraBallFallSpeedFactor) != FallEvent::Settled) return;
 
-    if (World().TheBTBallShootingParam.IsFirstTouchReturnBall) return actEnterAbsorbExtraBallState();
-    World().ExtraBallWaitingBricks.emplace_back(*this);
+    if (Board().IsFirstTouchReturnBall()) return actEnterAbsorbExtraBallState();
+    Board().AddExtraBallWaitingBrick(*this);
     TheState = State::None;
 }
 
 void ObjectBrick::actEnterAbsorbExtraBallState() {
     Object().Layer = kLayerOutOfPlay;
-    TheBTAbsorbExtraBallParam = {.ReturnVelocity = kAbsorbStartVelocity,
-                                 .MoveTargetPoint = GameManager::Instance().BallReturnPoint};
+    TheBTAbsorbExtraBallParam = {.ReturnVelocity = kAbsorbStartVelocity, .MoveTargetPoint = Board().BallReturnPoint()};
     TheState = State::AbsorbExtraBall;
 }
 

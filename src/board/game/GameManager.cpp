@@ -3,6 +3,8 @@
 #include "board/BoardScene.hpp"
 #include "board/BoardScreens.hpp"
 #include "board/aiming/BallDragController.hpp"
+#include "board/game/GameForBalls.hpp"
+#include "board/game/GameForBricks.hpp"
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
 #include "engine/io/Environment.hpp"
@@ -39,6 +41,8 @@ void GameManager::Created() {
     if (!IsInstanceNull()) return;
     Registered<GameManager>() = this;
     Object().KeepAcrossScenes();
+    BallBoard::Install(std::make_unique<GameForBalls>());
+    BrickBoard::Install(std::make_unique<GameForBricks>());
     BallDragController& aim = *BoardScene::Instance().TheBallDragController;
     aim.OnFireAction = [](Vec2 dir) { Instance().OnFireShooting(dir); };
     aim.BallRadius = [] { return Instance().SelectedBallData.Radius(); };

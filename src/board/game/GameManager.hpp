@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "board/game/GameForWorld.hpp"
 #include "board/world/OVWorld.hpp"
 #include "data/save/PackedGameTurnData.hpp"
 #include "data/tables/BallData.hpp"
@@ -20,7 +21,12 @@ public:
     static GameManager& Instance();
     static bool IsInstanceNull();
 
-    OVWorld TheWorld{*this};
+private:
+    /// Made before the world, which keeps it.
+    GameForWorld _forWorld{*this};
+
+public:
+    OVWorld TheWorld{_forWorld};
     data::PackedGameTurnData TheGameTurnData;
 
     /// Where a new game's first volley is fired from, where the next one is, and where its first ball came back.

@@ -2,56 +2,8 @@
 
 #include "data/constant/Board.hpp"
 #include "data/constant/Layout.hpp"
-#include "data/tables/BrickBehaviour.hpp"
 
 namespace orvalin::board {
-
-std::optional<AreaShape> BombShapeOf(const data::BlockData& kind) {
-    using enum data::BrickAction;
-    switch (data::ActionOf(kind)) {
-        case Bomb: return AreaShape::Round;
-        case VerticalBomb: return AreaShape::Vertical;
-        case HorizontalBomb: return AreaShape::Horizontal;
-        case PlusBomb: return AreaShape::Plus;
-        case XBomb: return AreaShape::X;
-        case None:
-        case Shield:
-        case Anchor:
-        case AnchorShield:
-        case Steel:
-        case Thunder:
-        case White:
-        case Coin:
-        case Mana: break;
-    }
-    return std::nullopt;
-}
-
-std::optional<AreaShape> LaserShapeOf(const data::BlockData& kind) {
-    using enum data::BrickItem;
-    switch (data::ItemOf(kind)) {
-        case RoundLaser: return AreaShape::Round;
-        case VerticalLaser: return AreaShape::Vertical;
-        case HorizontalLaser: return AreaShape::Horizontal;
-        case PlusLaser: return AreaShape::Plus;
-        case XLaser: return AreaShape::X;
-        case None:
-        case Fan:
-        case WarpEntry:
-        case WarpExit:
-        case Thunder:
-        case Rotator:
-        case Coin:
-        case Mana:
-        case GiftBox:
-        case ExtraBall1:
-        case ExtraBall2:
-        case ExtraBall3:
-        case ExtraBall4:
-        case ExtraBall5: break;
-    }
-    return std::nullopt;
-}
 
 CellArea::CellArea(AreaShape shape, data::GridCoordinate centre, int rowCount) {
     const auto add = [&](int dx, int dy) {

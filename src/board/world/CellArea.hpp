@@ -1,20 +1,12 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
+#include "board/bricks/BrickKinds.hpp"
+#include "data/GridCoordinate.hpp"
 #include "data/constant/Layout.hpp"
-#include "data/tables/BlockData.hpp"
 
 namespace orvalin::board {
-
-/// The shapes that bombs and lasers share.
-enum class AreaShape { Round, Vertical, Horizontal, Plus, X };
-
-/// Nothing for a kind that is no bomb.
-std::optional<AreaShape> BombShapeOf(const data::BlockData& kind);
-/// Nothing for a kind that is no laser.
-std::optional<AreaShape> LaserShapeOf(const data::BlockData& kind);
 
 /// The cells that a shape reaches from its centre, which is not one of them. It allocates nothing.
 class CellArea {

@@ -6,7 +6,6 @@
 #include "board/aiming/BallDragController.hpp"
 #include "board/bricks/BrickKinds.hpp"
 #include "board/bricks/ObjectBrick.hpp"
-#include "board/game/GameManager.hpp"
 #include "data/constant/Layout.hpp"
 #include "data/constant/Scoring.hpp"
 #include "engine/core/BehaviourTree.hpp"
@@ -92,7 +91,7 @@ void OVWorld::OnMsg_DestroyObjectBrickMessage(const DestroyObjectBrickMessage& m
     if (IsObjective(brick.TheBlockData)) ++TheBTStageAppearanceParam.DestroyedObjectiveBlockCount;
     int& combo = TheBTBallShootingParam.ComboCount;
     const int points = Constant::BlockDestroyBaseScore + Constant::BlockDestroyComboScore * combo;
-    GameManager::DoScoreDirector(points, brick.Object().Position());
+    _game.DoScoreDirector(points, brick.Object().Position());
     Score += points;
     BoardScreens::Instance().UpdateScore();
     ++combo;

@@ -6,6 +6,7 @@
 
 #include "board/BoardMessages.hpp"
 #include "board/world/OVWorldParams.hpp"
+#include "board/world/WorldController.hpp"
 #include "data/Enumerations.hpp"
 #include "data/tables/BlockData.hpp"
 #include "data/tables/StageData.hpp"
@@ -17,7 +18,6 @@ class SpriteRenderer;
 
 namespace orvalin::board {
 
-class GameManager;
 enum class AreaShape;
 
 /// The board: its bricks and balls, the score, and the cycle of a turn. `GameManager` owns the one world and ticks it.
@@ -33,7 +33,7 @@ public:
 
     static std::string_view NameOf(State state);
 
-    explicit OVWorld(GameManager& game) : _game(game) {}
+    explicit OVWorld(WorldController& game) : _game(game) {}
 
     State TheState = State::None;
     data::GameModeType LastGameModeType = data::GameModeType::Normal;
@@ -192,7 +192,7 @@ private:
     void DestroyIronBlock();
     void DoItemThunderBolt();
 
-    GameManager& _game;
+    WorldController& _game;
     std::deque<ItemActionTypeBlockCache> _actionTypeBlockCacheList;
     std::vector<Handle<ObjectBrick>> _releasedBricks;
     bool _isVolleyUnderWay = false;

@@ -4,8 +4,8 @@
 #include "board/BoardServices.hpp"
 #include "board/bricks/BrickKinds.hpp"
 #include "board/bricks/ObjectBrick.hpp"
-#include "board/game/GameManager.hpp"
 #include "board/world/MapCheck.hpp"
+#include "board/world/OVWorld.hpp"
 #include "data/constant/BrickKinds.hpp"
 #include "data/constant/Layout.hpp"
 #include "data/constant/Scoring.hpp"
@@ -35,10 +35,10 @@ void OVWorld::InitWithNormalStage(const data::StageMapData& aStageMapData, const
     TurnCount = 0;
 
     data::UserData& user = data::UserData::Instance();
-    if (user.Personal().LastWillPlayStageIndex < _game.StageIndex) {
-        user.Personal().LastWillPlayStageIndex = _game.StageIndex;
+    if (user.Personal().LastWillPlayStageIndex < _game.StageIndex()) {
+        user.Personal().LastWillPlayStageIndex = _game.StageIndex();
         user.PropertyChanged();
-        BoardServices::Instance().LogEventLevelStart(data::GameModeType::Normal, _game.StageIndex);
+        BoardServices::Instance().LogEventLevelStart(data::GameModeType::Normal, _game.StageIndex());
     }
     actEnterStageAppearanceState();
 }
@@ -51,7 +51,7 @@ void OVWorld::actEnterStageAppearanceState() {
     framework::SelectorExt::ShuffleList(stage.NormalBlockGridCoords);
 
     if (TheStageData.DataIndex >= Constant::StageIndexManaCreate && stage.ManaBrickGridCoord == kNoGridCoord &&
-        framework::Selector::DiceRandom(_game.ManaBrickCreateProb)) {
+        framework::Selector::DiceRandom(_game.ManaBrickCreateProb())) {
         stage.ManaBrickGridCoord = TakeNormalBlock();
     }
     if (LastStageClearRank <= 0 && stage.CoinBrickGridCoord == kNoGridCoord && TheStageData.NeedCollectCoinBlock) {

@@ -4,7 +4,7 @@
 #include "board/BoardScreens.hpp"
 #include "board/BoardSound.hpp"
 #include "board/bricks/ObjectBrick.hpp"
-#include "board/game/GameManager.hpp"
+#include "board/world/OVWorld.hpp"
 #include "data/constant/BrickKinds.hpp"
 #include "data/constant/Economy.hpp"
 #include "data/constant/Sounds.hpp"
@@ -30,7 +30,7 @@ void OVWorld::EndTurn() {
 }
 
 void OVWorld::FinishTurnIfSettled() {
-    if (!_isTurnEnding || _game.IsUndoProcessing || AreEffectsPending()) return;
+    if (!_isTurnEnding || _game.IsUndoProcessing() || AreEffectsPending()) return;
     _isTurnEnding = false;
     _isVolleyUnderWay = false;
     std::exchange(_isTurnUndone, false) ? actEnterAllBallReadyState() : actEnterCollectBallState();
@@ -52,9 +52,9 @@ void OVWorld::ResetSpeed() {
 }
 
 void OVWorld::CollectExtraBalls() {
-    if (_game.ExtraBallCount <= 0) return;
+    if (_game.ExtraBallCount() <= 0) return;
     _game.AbsorbExtraBallCount();
-    GameManager::ShowBallCount(_game.BallCount);
+    _game.ShowBallCount(_game.BallCount());
 }
 
 void OVWorld::actEnterCollectBallState() {

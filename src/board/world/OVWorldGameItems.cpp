@@ -5,7 +5,7 @@
 #include "board/BoardSound.hpp"
 #include "board/bricks/ObjectBrick.hpp"
 #include "board/effects/PooledEffects.hpp"
-#include "board/game/GameManager.hpp"
+#include "board/world/OVWorld.hpp"
 #include "data/constant/Layout.hpp"
 #include "data/constant/Sounds.hpp"
 #include "engine/render/SpriteRenderer.hpp"

@@ -2,14 +2,14 @@
 
 #include "board/BoardScreens.hpp"
 #include "board/bricks/ObjectBrick.hpp"
-#include "board/game/GameManager.hpp"
 #include "board/world/MapCheck.hpp"
+#include "board/world/OVWorld.hpp"
 #include "data/constant/Layout.hpp"
 
 namespace orvalin::board {
 
 void OVWorld::StoreTurnGameData() {
-    data::PackedGameTurnData& snapshot = _game.TheGameTurnData;
+    data::PackedGameTurnData& snapshot = _game.TheGameTurnData();
     snapshot.Score = Score;
     snapshot.DestroyedObjectiveBlockCount = TheBTStageAppearanceParam.DestroyedObjectiveBlockCount;
 
@@ -45,7 +45,7 @@ void OVWorld::RestoreTurnBricks() {
     }
     std::erase(AllBricks, nullptr);
 
-    const data::PackedGameTurnData& snapshot = _game.TheGameTurnData;
+    const data::PackedGameTurnData& snapshot = _game.TheGameTurnData();
     for (const data::PackedGameBlockTurnData& stored : snapshot.TheGameBlockTurnDatas) {
         if (!stored.IsExistBlock()) continue;
         CreateBrick(KindOf(stored.BlockDataID), stored.HealthPoint, stored.DataObjectIndex,
@@ -56,11 +56,11 @@ void OVWorld::RestoreTurnBricks() {
 }
 
 void OVWorld::actEnterUndoTurnState() {
-    const data::PackedGameTurnData& snapshot = _game.TheGameTurnData;
+    const data::PackedGameTurnData& snapshot = _game.TheGameTurnData();
     Score = snapshot.Score;
     BoardScreens::Instance().UpdateScore();
-    _game.BallFirePoint.x = snapshot.ReturnBallPosX;
-    _game.SetReturnPoint(_game.BallFirePoint);
+    _game.BallFirePoint().x = snapshot.ReturnBallPosX;
+    _game.SetReturnPoint(_game.BallFirePoint());
     _isTurnUndone = true;
 }
 

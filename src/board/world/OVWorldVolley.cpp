@@ -5,7 +5,7 @@
 #include "board/BoardSound.hpp"
 #include "board/balls/ObjectBall.hpp"
 #include "board/bricks/ObjectBrick.hpp"
-#include "board/game/GameManager.hpp"
+#include "board/world/OVWorld.hpp"
 #include "data/constant/Board.hpp"
 #include "data/constant/Ids.hpp"
 #include "data/constant/Sounds.hpp"
@@ -21,16 +21,16 @@ void OVWorld::actEnterAllBallReadyState() {
     FillGrid();
     StoreTurnGameData();
 
-    data::PackedGameTurnData& snapshot = _game.TheGameTurnData;
-    snapshot.SingleTurnBallCount = _game.SingleTurnBallCount;
-    snapshot.TotalBallCount = _game.BallCount;
-    snapshot.ReturnBallPosX = _game.BallReturnPoint.x;
-    if (_game.SingleTurnBallCount > 0) {
+    data::PackedGameTurnData& snapshot = _game.TheGameTurnData();
+    snapshot.SingleTurnBallCount = _game.SingleTurnBallCount();
+    snapshot.TotalBallCount = _game.BallCount();
+    snapshot.ReturnBallPosX = _game.BallReturnPoint().x;
+    if (_game.SingleTurnBallCount() > 0) {
         _game.ReturnSingleTurnBallCount();
-        GameManager::ShowBallCount(_game.BallCount);
+        _game.ShowBallCount(_game.BallCount());
     }
 
-    if (TurnCount == 0 && _game.ADRetryUsing) {
+    if (TurnCount == 0 && _game.ADRetryUsing()) {
         const auto& items = data::DataManager::Instance().RawItemDataCollection;
         ExecuteGameItem(items.At(Constant::GameInvenItemID_RandomLaser).DataIndex);
         _game.SetADRetryUsing(false);
@@ -46,7 +46,7 @@ void OVWorld::OnMsg_ShootingDirGameManagerMessage(const ShootingDirGameManagerMe
 }
 
 void OVWorld::actEnterBallShootingState(Vec2 direction) {
-    const float stray = _game.SelectedBallData.ReflectValue;
+    const float stray = _game.SelectedBallData().ReflectValue;
     TheBTBallShootingParam = {.ShootingDir = direction,
                               .ReflectRandomAngle = framework::Selector::RandomRange(-stray, stray)};
     _isVolleyUnderWay = true;
@@ -58,7 +58,7 @@ void OVWorld::StepBallShooting(float delta) {
     SpeedUpLongVolley();
 
     BTBallShootingParam& volley = TheBTBallShootingParam;
-    if (volley.BallShootingCount >= _game.BallCount) {
+    if (volley.BallShootingCount >= _game.BallCount()) {
         // Only a game without any ball gets here with none out.
         if (AllBalls.empty()) EndTurn();
         return;
@@ -84,12 +84,12 @@ void OVWorld::SpeedUpLongVolley() {
 void OVWorld::FireBall() {
     BTBallShootingParam& volley = TheBTBallShootingParam;
     ++volley.BallShootingCount;
-    if (!volley.IsFirstTouchReturnBall) GameManager::ShowBallCount(_game.BallCount - volley.BallShootingCount);
+    if (!volley.IsFirstTouchReturnBall) _game.ShowBallCount(_game.BallCount() - volley.BallShootingCount);
 
     const BoardScene& scene = BoardScene::Instance();
-    ObjectBall& ball = *scene.ObjectBallPool->Spawn(_game.BallFirePoint, *scene.BallTransform).Get<ObjectBall>();
+    ObjectBall& ball = *scene.ObjectBallPool->Spawn(_game.BallFirePoint(), *scene.BallTransform).Get<ObjectBall>();
     AllBalls.emplace_back(ball);
-    ball.Init(Constant::DefaultBallSpeed, _game.SelectedBallData);
+    ball.Init(Constant::DefaultBallSpeed, _game.SelectedBallData());
     ball.Shooting(volley.ShootingDir);
 }
 
@@ -106,7 +106,7 @@ void OVWorld::OnMsg_ReturnBallGameManagerMessage(const ReturnBallGameManagerMess
         ExtraBallWaitingBricks.clear();
     }
     BoardScreens::Instance().OnReturnBallCommon();
-    GameManager::ShowBallCount(volley.BallReturnCount);
+    _game.ShowBallCount(volley.BallReturnCount);
 
     if (volley.BallReturnCount == volley.BallShootingCount) EndTurn();
 }
