@@ -17,7 +17,8 @@ std::string StripName(std::size_t index) {
 
 }  // namespace
 
-AtlasStrips::AtlasStrips(ResourceReader reader, Decoder decode) : _decode(std::move(decode)) {
+AtlasStrips::AtlasStrips(ResourceReader reader, Decoder decode, std::size_t readAhead)
+    : _decode(std::move(decode)), _readAhead(std::max<std::size_t>(readAhead, 1)) {
     const std::size_t decoders = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxDecoders);
     _workers.emplace_back([this, reader = std::move(reader)] {
         Read(reader);
@@ -49,6 +50,8 @@ Bitmap AtlasStrips::Take(std::size_t index) {
     Strip& strip = _strips[index];
     if (strip.Failure) std::rethrow_exception(strip.Failure);
     if (!strip.Pixels) throw std::logic_error(fmt::format("The atlas strip {} was taken already", index));
+    ++_taken;
+    _changed.notify_all();
     return *std::exchange(strip.Pixels, std::nullopt);
 }
 
@@ -71,8 +74,8 @@ void AtlasStrips::Read(const ResourceReader& reader) {
 
 void AtlasStrips::DecodeStrips() {
     std::unique_lock lock(_lock);
-    _changed.wait(lock, [this] { return _isRead || _isStopping; });
-    while (!_isStopping && _next < _files.size()) {
+    const auto isDue = [this] { return _isStopping || (_isRead && _next - _taken < _readAhead); };
+    for (_changed.wait(lock, isDue); !_isStopping && _next < _files.size(); _changed.wait(lock, isDue)) {
         const std::size_t index = _next++;
         // No other thread touches this file or this strip until it is done.
         lock.unlock();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -19,8 +20,11 @@ public:
     using Decoder = std::function<std::optional<Bitmap>(ByteView file, int maxSide)>;
 
     static constexpr int kMaxSide = 8192;
+    static constexpr std::size_t kNoLimit = SIZE_MAX;
 
-    AtlasStrips(ResourceReader reader, Decoder decode);
+    /// At most `readAhead` strips are decoded or decoding before they are taken, so that no more of them are in
+    /// memory at once.
+    AtlasStrips(ResourceReader reader, Decoder decode, std::size_t readAhead = kNoLimit);
     /// Waits for the workers, which decode no further strip.
     ~AtlasStrips();
     AtlasStrips(const AtlasStrips&) = delete;
@@ -43,6 +47,7 @@ private:
     void DecodeStrips();
 
     Decoder _decode;
+    const std::size_t _readAhead;
     std::mutex _lock;
     std::condition_variable _changed;
     bool _isRead = false;
@@ -52,6 +57,7 @@ private:
     std::vector<Bytes> _files;
     std::vector<Strip> _strips;
     std::size_t _next = 0;
+    std::size_t _taken = 0;
     std::vector<std::thread> _workers;
 };
 

@@ -11,6 +11,9 @@
 namespace orvalin {
 namespace {
 
+/// Decoded strips in memory at once, besides the texture, when the atlas loads at its first use.
+constexpr std::size_t kStripsAhead = 4;
+
 template <class Map>
 const typename Map::mapped_type* Lookup(const Map& map, std::string_view name) {
     const auto found = map.find(name);
@@ -115,7 +118,7 @@ Texture& Resources::Atlas() {
     if (!_atlasStrips) {
         Graphics& graphics = Graphics::Instance();
         _atlasStrips = std::make_unique<AtlasStrips>(
-            Reader(), [&graphics](ByteView file, int maxSide) { return graphics.Decode(file, maxSide); });
+            Reader(), [&graphics](ByteView file, int maxSide) { return graphics.Decode(file, maxSide); }, kStripsAhead);
     }
 
     // The strips are uploaded in turn as they are decoded, so that the atlas's many megabytes are never in memory

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+
 #include "engine/headless/MemoryFiles.hpp"
 #include "engine/scene/AtlasStrips.hpp"
 
@@ -61,6 +65,26 @@ TEST_F(AtlasStripsTest, AnUnreadableStripIsAFileErrorAndALoadCanBeLeftUntaken) {
     Files.FailsToRead = nullptr;
     for (int i = 0; i < 40; ++i) Put("/dev/null/packaged", i, "2");
     const AtlasStrips untaken = Load();
+}
+
+TEST_F(AtlasStripsTest, NoMoreStripsAreDecodedAheadOfTheTakerThanAllowed) {
+    for (int i = 0; i < 9; ++i) Put("/dev/null/packaged", i, "1");
+    std::promise<void> opening;
+    std::atomic<int> started = 0;
+    const auto decode = [&started, opened = opening.get_future().share()](ByteView file, int maxSide) {
+        ++started;
+        opened.wait();
+        return FakeDecode(file, maxSide);
+    };
+    AtlasStrips strips(ResourceReader(Files, {"/dev/null/packaged"}), decode, 2);
+    while (started < 2) std::this_thread::yield();
+    // Long enough for a third decoder to start, were it allowed to.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(started, 2);
+
+    opening.set_value();
+    for (std::size_t i = 0; i < strips.Count(); ++i) EXPECT_EQ(strips.Take(i).Width, 1);
+    EXPECT_EQ(started, 9);
 }
 
 }  // namespace
