@@ -121,8 +121,7 @@ Texture& Resources::Atlas() {
             Reader(), [&graphics](ByteView file, int maxSide) { return graphics.Decode(file, maxSide); }, kStripsAhead);
     }
 
-    // The strips are uploaded in turn as they are decoded, so that the atlas's many megabytes are never in memory
-    // twice over.
+    // Each strip is uploaded as its turn comes, and let go.
     const std::size_t count = _atlasStrips->Count();
     std::unique_ptr<Texture> atlas;
     for (std::size_t i = 0; i < count; ++i) {
