@@ -3,6 +3,7 @@
 #include "app/Launch.hpp"
 #include "app/RunProgram.hpp"
 #include "engine/io/DiskFiles.hpp"
+#include "engine/scene/AtlasStrips.hpp"
 #include "engine/scene/Resources.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "platform/desktop/SystemClock.hpp"
@@ -10,6 +11,7 @@
 #include "platform/sdl/GameWindow.hpp"
 #include "platform/sdl/MainLoop.hpp"
 #include "platform/sdl/MixerAudio.hpp"
+#include "platform/sdl/PictureFile.hpp"
 #include "platform/text/PangoText.hpp"
 #include "platform/web/CurlWeb.hpp"
 
@@ -18,18 +20,22 @@ namespace {
 
 void Play(const Options& options) {
     const Launch launch(options);
+    DiskFiles files;
+    // Bringing up the window and its renderer is most of the start, and the atlas decodes meanwhile.
+    auto atlas = std::make_unique<AtlasStrips>(ResourceReader(files, launch.TheEnvironment.ResourceFolders),
+                                               platform::DecodePicture);
     platform::GameWindow window({.Title = kAppTitle,
                                  .Identifier = kAppIdentifier,
                                  .ScreenSize = launch.TheDevice.ScreenSize,
                                  .OpensAsLargeAsFits = !options.Size});
     platform::SystemClock clock;
-    DiskFiles files;
     platform::CurlWeb web;
     platform::MixerAudio audio;
     platform::DesktopDevice device(launch.TheDevice);
     platform::PangoText text;
 
     Runtime runtime({clock, files, web, audio, device, window, text}, launch.TheEnvironment, launch.TheSettings);
+    Resources::Instance().LoadAtlasFrom(std::move(atlas));
     if (const std::optional<Bytes> icon = Resources::Instance().LoadBytes("Art/icon.png")) window.SetIcon(*icon);
     StartGame();
     platform::RunMainLoop(runtime, window, audio);

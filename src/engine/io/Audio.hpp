@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "engine/core/Bytes.hpp"
 
 namespace orvalin {
@@ -15,6 +18,14 @@ public:
 
     /// Loads a WAV file. What can't be loaded gives `kNoSound`, which plays nothing.
     virtual SoundId Load(ByteView wav) = 0;
+
+    /// Loads the WAV file that `read` gives, which may happen on another thread, so `read` must be safe there. The
+    /// sound exists at once: it plays nothing until it has loaded, and as the music it starts then. This one loads it
+    /// at once.
+    virtual SoundId LoadInBackground(std::function<std::optional<Bytes>()> read) {
+        const std::optional<Bytes> wav = read();
+        return wav ? Load(*wav) : kNoSound;
+    }
 
     /// How many effects sound at once; one more takes the place of the oldest.
     virtual void SetStreamCount(int count) = 0;

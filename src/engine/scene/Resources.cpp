@@ -1,9 +1,6 @@
 #include "engine/scene/Resources.hpp"
 
-#include <deque>
-#include <future>
 #include <sstream>
-#include <thread>
 
 #include "engine/core/Log.hpp"
 #include "engine/io/Environment.hpp"
@@ -14,15 +11,8 @@
 namespace orvalin {
 namespace {
 
-constexpr int kMaxAtlasSide = 8192;
-/// Far above the largest that the build packs.
-constexpr std::size_t kResourceLimit = std::size_t{256} << 20;
-/// Strips decoded at the same time; so many of them are in memory at once, besides the texture.
-constexpr std::size_t kMaxDecoders = 4;
-
-std::string AtlasStripName(std::size_t index) {
-    return fmt::format("Art/atlas{}.png", index);
-}
+/// Decoded strips in memory at once, besides the texture, when the atlas loads at its first use.
+constexpr std::size_t kStripsAhead = 4;
 
 template <class Map>
 const typename Map::mapped_type* Lookup(const Map& map, std::string_view name) {
@@ -65,10 +55,11 @@ Resources& Resources::Instance() {
 }
 
 std::optional<Bytes> Resources::LoadBytes(std::string_view name) const {
-    for (const std::string& folder : Environment::Instance().ResourceFolders) {
-        if (auto content = Files::Instance().Read(fmt::format("{}/{}", folder, name), kResourceLimit)) return content;
-    }
-    return std::nullopt;
+    return Reader().Read(name);
+}
+
+ResourceReader Resources::Reader() const {
+    return {Files::Instance(), Environment::Instance().ResourceFolders};
 }
 
 Bytes Resources::Require(std::string_view name) const {
@@ -116,10 +107,7 @@ void Resources::FindSolidMiddles(const Bitmap& strip, float top) {
         // Each smaller copy is drawn with the slices of the sprite, at its own scale.
         for (const Sprite* copy = &sprite; copy; copy = copy->Half) {
             const float scale = copy->Region.Size().x / sprite.Region.Size().x;
-            if (IsSolid(strip, top, MiddleOf(*copy, slice, scale)).value_or(false)) {
-                const std::scoped_lock lock(_solidMiddlesLock);
-                ++_solidMiddles[&sprite];
-            }
+            if (IsSolid(strip, top, MiddleOf(*copy, slice, scale)).value_or(false)) ++_solidMiddles[&sprite];
         }
     }
 }
@@ -127,31 +115,23 @@ void Resources::FindSolidMiddles(const Bitmap& strip, float top) {
 Texture& Resources::Atlas() {
     if (_atlas) return *_atlas;
     if (_sprites.empty()) LoadSpriteIndex();
-
-    // It comes in strips of one size, so that its many megabytes are never in memory a second time.
-    std::vector<Bytes> strips{Require(AtlasStripName(0))};
-    while (std::optional<Bytes> strip = LoadBytes(AtlasStripName(strips.size()))) strips.push_back(std::move(*strip));
-
-    // Decoding is most of the start's work. A few strips are decoded at once, and each is uploaded as its turn comes.
-    Graphics& graphics = Graphics::Instance();
-    const std::size_t decoders = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxDecoders);
-    std::deque<std::future<std::optional<Bitmap>>> decoding;
-    std::size_t started = 0;
-    std::unique_ptr<Texture> atlas;
-    for (int i = 0; i < std::ssize(strips); ++i) {
-        for (; started < strips.size() && decoding.size() < decoders; ++started) {
-            decoding.push_back(std::async(std::launch::async, [this, &graphics, &strip = strips[started], started] {
-                std::optional<Bitmap> pixels = graphics.Decode(strip, kMaxAtlasSide);
-                if (pixels) FindSolidMiddles(*pixels, static_cast<float>(started * pixels->Height));
-                return pixels;
-            }));
-        }
-        const std::optional<Bitmap> pixels = decoding.front().get();
-        decoding.pop_front();
-        if (!pixels) throw FileError(fmt::format("The packaged resource '{}' is damaged", AtlasStripName(i)));
-        if (!atlas) atlas = graphics.CreateTarget(pixels->Width, pixels->Height * static_cast<int>(strips.size()));
-        atlas->Update(0, i * pixels->Height, *pixels);
+    if (!_atlasStrips) {
+        Graphics& graphics = Graphics::Instance();
+        _atlasStrips = std::make_unique<AtlasStrips>(
+            Reader(), [&graphics](ByteView file, int maxSide) { return graphics.Decode(file, maxSide); }, kStripsAhead);
     }
+
+    // Each strip is uploaded as its turn comes, and let go.
+    const std::size_t count = _atlasStrips->Count();
+    std::unique_ptr<Texture> atlas;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Bitmap strip = _atlasStrips->Take(i);
+        const int top = static_cast<int>(i) * strip.Height;
+        if (!atlas) atlas = Graphics::Instance().CreateTarget(strip.Width, strip.Height * static_cast<int>(count));
+        FindSolidMiddles(strip, static_cast<float>(top));
+        atlas->Update(0, top, strip);
+    }
+    _atlasStrips.reset();
     for (auto& [name, sprite] : _sprites) {
         int copies = 0;
         for (const Sprite* copy = &sprite; copy; copy = copy->Half) ++copies;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +8,8 @@
 #include "engine/io/TextRasterizer.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/TextMaterial.hpp"
+#include "engine/scene/AtlasStrips.hpp"
+#include "engine/scene/ResourceReader.hpp"
 #include "engine/scene/SceneObject.hpp"
 
 namespace orvalin {
@@ -31,6 +32,9 @@ public:
     /// A file such as "MapData/stage0001", from the first resource folder that has it.
     std::optional<Bytes> LoadBytes(std::string_view name) const;
 
+    /// Reads as `LoadBytes` does, from any thread.
+    ResourceReader Reader() const;
+
     ResourceRequest LoadAsync(std::string name) const;
 
     const Sprite* FindSprite(std::string_view name);
@@ -44,6 +48,9 @@ public:
 
     /// The texture of every sprite, loaded on first use.
     Texture& Atlas();
+
+    /// Gives the atlas strips that a start began to load before the runtime existed, for `Atlas` to take.
+    void LoadAtlasFrom(std::unique_ptr<AtlasStrips> strips) { _atlasStrips = std::move(strips); }
 
     /// What a label without a font of its own is drawn in.
     Font DefaultFont{"Manrope ExtraBold", "en"};
@@ -59,7 +66,7 @@ private:
 
     ByName<Sprite> _sprites;
     std::map<const Sprite*, int> _solidMiddles;
-    std::mutex _solidMiddlesLock;
+    std::unique_ptr<AtlasStrips> _atlasStrips;
     ByName<Template> _templates;
     ByName<Font> _fonts;
     ByName<TextMaterial> _materials;

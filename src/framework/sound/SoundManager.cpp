@@ -9,12 +9,19 @@
 namespace orvalin::framework {
 namespace {
 
-/// A file that is missing or unreadable plays nothing.
-std::vector<Audio::SoundId> LoadSounds(const std::vector<std::string>& paths) {
+/// A file that is missing or unreadable plays nothing. Long pieces load in the background, so as not to hold up
+/// the start.
+std::vector<Audio::SoundId> LoadSounds(const std::vector<std::string>& paths, bool inBackground = false) {
     std::vector<Audio::SoundId> sounds(paths.size(), Audio::kNoSound);
     for (std::size_t i = 0; i < paths.size(); ++i) {
         Log::Guard([&] {
-            if (const auto file = Resources::Instance().LoadBytes(paths[i])) sounds[i] = Audio::Instance().Load(*file);
+            const ResourceReader reader = Resources::Instance().Reader();
+            const std::string& path = paths[i];
+            if (inBackground) {
+                sounds[i] = Audio::Instance().LoadInBackground([reader, path] { return reader.Read(path); });
+            } else if (const std::optional<Bytes> file = reader.Read(path)) {
+                sounds[i] = Audio::Instance().Load(*file);
+            }
         });
     }
     return sounds;
@@ -47,7 +54,7 @@ void SoundManager::Created() {
     Registered<SoundManager>() = this;
     Audio::Instance().SetStreamCount(kStreamCount);
     ADR_AudiosResID = LoadSounds(ADR_AudiosPath);
-    _pieces = LoadSounds(BGMAudioDatas);
+    _pieces = LoadSounds(BGMAudioDatas, true);
     ApplyMusicVolume();
     if (!_pieces.empty()) PlayBGM(0);
 }

@@ -67,6 +67,8 @@ struct GameWindow::Video {
     sdl::Window Window;
     sdl::Renderer Renderer;
     bool HasPresented = false;
+    /// Until the first frame shows, which has no need of it.
+    Bytes IconFile;
 };
 
 GameWindow::GameWindow(const WindowPlan& plan) : _screenSize(plan.ScreenSize) {
@@ -93,7 +95,12 @@ GameWindow::GameWindow(const WindowPlan& plan) : _screenSize(plan.ScreenSize) {
 GameWindow::~GameWindow() = default;
 
 void GameWindow::SetIcon(ByteView pictureFile) {
-    if (const std::optional<Bitmap> icon = DecodePicture(pictureFile, kMaxIconSide)) {
+    _video->IconFile.assign(pictureFile.begin(), pictureFile.end());
+    if (_video->HasPresented) ShowIcon();
+}
+
+void GameWindow::ShowIcon() {
+    if (const std::optional<Bitmap> icon = DecodePicture(std::exchange(_video->IconFile, {}), kMaxIconSide)) {
         SDL_SetWindowIcon(_video->Window.get(), sdl::View(*icon).get());
     }
 }
@@ -106,6 +113,7 @@ bool GameWindow::Present(bool isOutputLost) {
     SDL_RendererInfo renderer{};
     SDL_GetRendererInfo(_video->Renderer.get(), &renderer);
     Log::Info("The first frame shows, drawn with {} on {}", renderer.name, SDL_GetCurrentVideoDriver());
+    ShowIcon();
     return true;
 }
 

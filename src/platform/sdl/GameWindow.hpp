@@ -22,6 +22,7 @@ public:
     explicit GameWindow(const WindowPlan& plan);
     ~GameWindow() override;
 
+    /// Shown from the first frame on.
     void SetIcon(ByteView pictureFile);
 
     /// Shows what has been drawn. A frame that is the same as the one shown
@@ -40,6 +41,7 @@ private:
 
     SDL_Renderer* Renderer() override;
     Rect ScreenArea() override;
+    void ShowIcon();
 
     Vec2 _screenSize;
     std::unique_ptr<Video> _video;

@@ -30,6 +30,13 @@ void SetChannelPaused(int channel, bool isPaused) {
     isPaused ? Mix_Pause(channel) : Mix_Resume(channel);
 }
 
+/// Logs what can't be loaded.
+Mix_Chunk* Decode(ByteView wav) {
+    Mix_Chunk* const sound = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), SDL_TRUE);
+    if (!sound) Log::Warning("Could not load a sound: {}", Mix_GetError());
+    return sound;
+}
+
 /// Without a sound card ALSA would print eight lines of its own, where our one says it all.
 void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*code*/, const char* /*format*/,
                      ...) {}
@@ -46,11 +53,15 @@ public:
         Mix_CloseAudio();
     }
 
+    /// Null holds the place of a sound that is loading.
     SoundId Add(Mix_Chunk* sound) {
         _sounds.emplace_back(sound);
         return static_cast<SoundId>(_sounds.size()) - 1;
     }
 
+    void Fill(SoundId place, Mix_Chunk* sound) { _sounds.at(place).reset(sound); }
+
+    /// Null while it is loading.
     Mix_Chunk* Find(SoundId sound) const {
         return sound >= 0 && sound < std::ssize(_sounds) ? _sounds[sound].get() : nullptr;
     }
@@ -76,19 +87,39 @@ MixerAudio::~MixerAudio() = default;
 
 Audio::SoundId MixerAudio::Load(ByteView wav) {
     if (!_mixer) return kNoSound;
-    Mix_Chunk* const sound = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), SDL_TRUE);
-    if (sound) return _mixer->Add(sound);
-    Log::Warning("Could not load a sound: {}", Mix_GetError());
-    return kNoSound;
+    Mix_Chunk* const sound = Decode(wav);
+    if (!sound) return kNoSound;
+    const std::scoped_lock lock(_lock);
+    return _mixer->Add(sound);
+}
+
+Audio::SoundId MixerAudio::LoadInBackground(std::function<std::optional<Bytes>()> read) {
+    if (!_mixer) return kNoSound;
+    const std::scoped_lock lock(_lock);
+    const SoundId place = _mixer->Add(nullptr);
+    _loads.push_back(std::async(std::launch::async, [this, place, read = std::move(read)] {
+        Mix_Chunk* sound = nullptr;
+        try {
+            if (const std::optional<Bytes> wav = read()) sound = Decode(*wav);
+        } catch (const std::exception& failure) {
+            Log::Error("{}", failure.what());
+        }
+        const std::scoped_lock filled(_lock);
+        _mixer->Fill(place, sound);
+        if (sound && _awaitedMusic == place) StartMusic(place);
+    }));
+    return place;
 }
 
 void MixerAudio::SetStreamCount(int count) {
     if (!_mixer) return;
+    const std::scoped_lock lock(_lock);
     const int channelCount = Mix_AllocateChannels(kFirstEffectChannel + std::max(count, 1));
     Mix_GroupChannels(kFirstEffectChannel, channelCount - 1, kEffectGroup);
 }
 
 void MixerAudio::Play(SoundId sound, float volume) {
+    const std::scoped_lock lock(_lock);
     Mix_Chunk* const chunk = _mixer ? _mixer->Find(sound) : nullptr;
     if (!chunk || _isSuspended) return;
     int channel = Mix_GroupAvailable(kEffectGroup);
@@ -99,22 +130,38 @@ void MixerAudio::Play(SoundId sound, float volume) {
 }
 
 void MixerAudio::PlayMusic(SoundId sound) {
-    StopMusic();
-    if (Mix_Chunk* const chunk = _mixer ? _mixer->Find(sound) : nullptr) {
-        Mix_PlayChannel(kMusicChannel, chunk, kForever);
-        SetChannelPaused(kMusicChannel, _isSuspended);
+    if (!_mixer) return;
+    const std::scoped_lock lock(_lock);
+    HaltMusic();
+    if (_mixer->Find(sound)) {
+        StartMusic(sound);
+    } else {
+        _awaitedMusic = sound;
     }
 }
 
 void MixerAudio::StopMusic() {
-    if (_mixer) Mix_HaltChannel(kMusicChannel);
+    if (!_mixer) return;
+    const std::scoped_lock lock(_lock);
+    HaltMusic();
 }
 
 void MixerAudio::SetMusicVolume(float volume) {
     if (_mixer) Mix_Volume(kMusicChannel, MixerVolume(volume));
 }
 
+void MixerAudio::HaltMusic() {
+    _awaitedMusic = kNoSound;
+    Mix_HaltChannel(kMusicChannel);
+}
+
+void MixerAudio::StartMusic(SoundId sound) {
+    Mix_PlayChannel(kMusicChannel, _mixer->Find(sound), kForever);
+    SetChannelPaused(kMusicChannel, _isSuspended);
+}
+
 void MixerAudio::SetPauses(bool areEffectsPaused, bool isSuspended) {
+    const std::scoped_lock lock(_lock);
     _areEffectsPaused = areEffectsPaused;
     _isSuspended = isSuspended;
     if (!_mixer) return;

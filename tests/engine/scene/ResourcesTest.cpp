@@ -20,5 +20,26 @@ TEST_F(ResourcesTest, TheFirstFolderThatHasAFileSuppliesIt) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("ui/none")));
 }
 
+TEST_F(ResourcesTest, TheAtlasIsMadeOfTheStripsGivenItAndKnowsWhichSlicedMiddlesAreSolid) {
+    NextEnvironment.ResourceFolders = {"/dev/null/packaged"};
+    Restart();
+    // A sliced sprite in each of two strips of 8 x 4; a grey pixel lies in the second one's middle.
+    Outside.TheFiles.Write("/dev/null/packaged/Art/atlas.txt",
+                           AsBytes("ui/white 0 0 8 4 2 1 2 1\nui/grey 0 4 8 4 2 1 2 1\n"));
+    for (const char* strip : {"0", "1"}) {
+        Outside.TheFiles.Write(fmt::format("/dev/null/packaged/Art/atlas{}.png", strip), AsBytes(strip));
+    }
+    const auto decode = [](ByteView file, int /*maxSide*/) {
+        Bitmap strip{8, 4, Bytes(8 * 4 * 4, 0xFF)};
+        if (AsText(file) == "1") strip.Pixels[(1 * 8 + 3) * 4] = 0x80;
+        return std::optional(strip);
+    };
+    Resources::Instance().LoadAtlasFrom(std::make_unique<AtlasStrips>(Resources::Instance().Reader(), decode));
+
+    EXPECT_EQ(Resources::Instance().Atlas().Size(), Vec2(8, 8));
+    EXPECT_TRUE(SpriteNamed("ui/white")->HasSolidMiddle);
+    EXPECT_FALSE(SpriteNamed("ui/grey")->HasSolidMiddle);
+}
+
 }  // namespace
 }  // namespace orvalin
