@@ -5,6 +5,9 @@
 namespace orvalin {
 namespace {
 
+/// In square output pixels.
+constexpr float kLeastSolidMiddleOnCanvas = 100 * 100;
+
 /// A cell, of which each cut can make one corner two.
 struct Polygon {
     std::array<Vertex, 8> Corners;
@@ -50,9 +53,13 @@ StretchedPicture::StretchedPicture(DrawContext& context, const Sprite& picture, 
     if (borders.x > 0) scale = std::min(scale, outputSize.x / borders.x);
     if (borders.y > 0) scale = std::min(scale, outputSize.y / borders.y);
     const bool isSliced = borders != Vec2{0, 0};
-    _hasSolidMiddle = isSliced && picture.HasSolidMiddle;
     const Rect uv = context.UvOf(&picture, isSliced ? picture.Region.Size() * scale : outputSize);
     LayOut(area, uv, Scaled(picture.Slice, scale / stretch), Scaled(picture.Slice, uv.Size() / picture.Region.Size()));
+    const Vec2 middle = Vec2{_columns.Place[2] - _columns.Place[1], _rows.Place[1] - _rows.Place[2]} * stretch;
+    // On a canvas pictures lie over one another, so that a small middle seldom joins a call of its kind: it would save
+    // less fill than the call of its own costs. Pictures in the world lie side by side, and share their calls.
+    _hasSolidMiddle = isSliced && picture.HasSolidMiddle &&
+                      (!context.IsOnCanvas() || middle.x * middle.y >= kLeastSolidMiddleOnCanvas);
 
     // What flies across the board, grows or shrinks moves more smoothly between the pixels.
     const bool isAtRest = context.IsOnCanvas() && std::abs(stretch.y / context.NaturalScale() - 1) < 1e-4f;
