@@ -1,7 +1,11 @@
 // The busy volley in a real window, in real time as the game's main loop runs it: the frames a second that the window
 // shows, and the processor time of all the process's threads a frame.
 //
-//   orvalin-window-bench [--size WxH] [--seconds S] [--shot FILE.png]
+//   orvalin-window-bench [--size WxH] [--seconds S]
+//   orvalin-window-bench [--size WxH] --shot FILE.png
+//
+// With --shot it measures nothing: it plays two seconds of frames of 1/70 s each, as fast as it can, and saves the
+// window's picture, which is then the same from one run to the next.
 
 #include <sys/resource.h>
 
@@ -24,7 +28,7 @@ namespace {
 
 /// At the volley's fastest, 2.334.
 constexpr float kVolleySeconds = 13;
-/// Time for the window to show and the frames to settle before they count.
+/// Time for the window to show and the frames to settle before they count, and what is played before a picture.
 constexpr double kSettleSeconds = 2;
 
 struct Plan {
@@ -78,6 +82,15 @@ void Measure(const Plan& plan) {
         {.Title = "Orvalin", .Identifier = "orvalin-bench", .ScreenSize = plan.Size, .OpensAsLargeAsFits = false});
     platform::WindowEvents events(window);
     BusyGame busy(kVolleySeconds, &window);
+    if (!plan.Shot.empty()) {
+        for (int i = 0; i < kSettleSeconds * Time::kFrameRate; ++i) busy.Frame();
+        // The last frame again, as the window shows it.
+        SceneRenderer::Instance().Draw();
+        window.Present(true);
+        platform::SavePng(window.ReadScreen(), plan.Shot);
+        return;
+    }
+
     platform::FramePacer pacer;
     // Returns how many frames ran.
     const auto play = [&](double seconds) {
@@ -103,12 +116,6 @@ void Measure(const Plan& plan) {
         "window, busy volley: {:.1f} frames a second, {:.1f} drawn; {:.1f} ms of processor time a frame, "
         "{:.2f} cores\n",
         frames / seconds, shown / seconds, processor * 1000 / frames, processor / seconds);
-
-    if (plan.Shot.empty()) return;
-    // The last frame again, as the window shows it.
-    SceneRenderer::Instance().Draw();
-    window.Present(true);
-    platform::SavePng(window.ReadScreen(), plan.Shot);
 }
 
 }  // namespace
