@@ -197,6 +197,20 @@ TEST_F(BoardViewTest, BallCountStandsOutFromEitherSkin) {
     }
 }
 
+TEST_F(BoardViewTest, TheFieldTakesTheOpaqueColourThatItsTintBlendsToOverEitherSkin) {
+    const Drawable& field = *_scene.GameStretchBGSprRender;
+    for (const auto& [skin, over] : {std::pair{Constant::SkinDay_GameBG, kWhite.WithAlpha(0.4f)},
+                                     std::pair{Constant::SkinNight_GameBG, kBlack.WithAlpha(0.2f)}}) {
+        const Color background = Color::Parse(skin).value();
+        _scene.TheCamera->Background = background;
+        Frames(1);
+        const Color blended = Lerp(background, over.WithAlpha(1), over.a);
+        EXPECT_THAT((std::array{field.Tint.r, field.Tint.g, field.Tint.b, field.Tint.a}),
+                    testing::Pointwise(testing::FloatNear(1e-5f), std::array{blended.r, blended.g, blended.b, 1.0f}))
+            << skin;
+    }
+}
+
 TEST_F(BoardViewTest, BusyFrameIsDrawnInFewCalls) {
     for (int i = 0; i < 132; ++i) {
         SceneObject& brick = Make(Kinds()[i % Kinds().size()].ResourcePath);
