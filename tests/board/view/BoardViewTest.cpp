@@ -211,6 +211,48 @@ TEST_F(BoardViewTest, TheFieldTakesTheOpaqueColourThatItsTintBlendsToOverEitherS
     }
 }
 
+TEST_F(BoardViewTest, ABrickIsDrawnInOneLayerThatCarriesItsSheen) {
+    SceneObject& brick = Make(Kinds().at(0).ResourcePath);
+    brick.SetPosition({0, 0});
+    Frames(1);
+    const Color tint = brick.Get<ObjectBrick>()->TheRenderers.at(0)->Tint;
+
+    // What is drawn from the atlas where the brick lies; its number comes from a page of text.
+    float area = 0;
+    float top = 0;
+    float bottom = 0;
+    std::array<std::uint8_t, 4> lightest{};
+    std::array<std::uint8_t, 4> darkest{255, 255, 255, 255};
+    Outside.TheGraphics.OnDraw = [&](const TriangleBatch& batch) {
+        if (batch.Source && batch.Source != &Resources::Instance().Atlas()) return;
+        for (std::size_t i = 0; i + 2 < batch.Indices.size(); i += 3) {
+            const Vertex& a = batch.Vertices[batch.Indices[i]];
+            const Vertex& b = batch.Vertices[batch.Indices[i + 1]];
+            const Vertex& c = batch.Vertices[batch.Indices[i + 2]];
+            // The dots of the field's grid are faint.
+            if (std::abs(a.Position.x - 360) > 40 || std::abs(a.Position.y - 640) > 40 || a.Tint[3] < 255) continue;
+            area += std::abs(Cross(b.Position - a.Position, c.Position - a.Position)) / 2;
+            for (const Vertex* corner : {&a, &b, &c}) {
+                const int sum = corner->Tint[0] + corner->Tint[1] + corner->Tint[2];
+                if (corner->Position.y <= 640 - 28 && sum > lightest[0] + lightest[1] + lightest[2]) {
+                    lightest = corner->Tint, top = corner->Position.y;
+                }
+                if (corner->Position.y >= 640 + 28 && sum < darkest[0] + darkest[1] + darkest[2]) {
+                    darkest = corner->Tint, bottom = corner->Position.y;
+                }
+            }
+        }
+    };
+    SceneRenderer::Instance().Draw();
+    Outside.TheGraphics.OnDraw = nullptr;
+
+    EXPECT_NEAR(area, 64 * 64, 64 * 64 * 0.02f);
+    // Lit from above as the sheen's gradient is, and shaded below.
+    const auto byte = [](float channel) { return static_cast<float>(channel * 255); };
+    EXPECT_NEAR(lightest[1], byte(Lerp(tint.g, 1.0f, 0.24f)), 1.5f) << top;
+    EXPECT_NEAR(darkest[1], byte(tint.g * 0.89f), 1.5f) << bottom;
+}
+
 TEST_F(BoardViewTest, BusyFrameIsDrawnInFewCalls) {
     for (int i = 0; i < 132; ++i) {
         SceneObject& brick = Make(Kinds()[i % Kinds().size()].ResourcePath);
