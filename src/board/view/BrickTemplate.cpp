@@ -51,12 +51,13 @@ ParticleSettings Twinkles() {
             .FadeIn = 0.3f};
 }
 
-/// The light from above and the shade below that a body's "_sheen" picture lays over it, as its gradient has them
-/// (from 2 to 62 of its 64 pixels), so that the board draws both in one layer.
-const Shading kSheen{{{2 / 64.0f, kWhite.WithAlpha(0.24f)},
+/// The light from above and the shade below that a body's "_sheen" picture lays over it, so that the board draws
+/// both in one layer. Its gradient runs from 2 to 62 of the picture's 64 pixels, where the body is; carried on evenly
+/// to the picture's edges, it needs no more stops than where it turns.
+const Shading kSheen{{{0, kWhite.WithAlpha(0.24f * 35 / 33)},
                       {35 / 64.0f, kWhite.WithAlpha(0)},
                       {35 / 64.0f, kBlack.WithAlpha(0)},
-                      {62 / 64.0f, kBlack.WithAlpha(0.11f)}}};
+                      {1, kBlack.WithAlpha(0.11f * 29 / 27)}}};
 
 void AddBody(SceneObject& root, const BrickLook& look, ObjectBrick& brick) {
     SceneObject& body = root.AddChild("Body");

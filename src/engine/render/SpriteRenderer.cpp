@@ -11,8 +11,7 @@ void SpriteRenderer::Draw(DrawContext& context) {
     const Rect area{size * -0.5f, size * 0.5f};
     if (!HasArea(area) || !context.Shows(area)) return;
     if (Shaded) {
-        // At its own size it is sliced too, so that a solid middle is filled without the atlas.
-        StretchedPicture(context, *Picture, area, Size.has_value()).Draw(Tint, *Shaded);
+        StretchedPicture(context, *Picture, area, !Size).Draw(Tint, *Shaded);
     } else if (Size) {
         StretchedPicture(context, *Picture, area).Draw(Tint);
     } else {

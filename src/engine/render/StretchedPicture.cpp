@@ -45,11 +45,12 @@ Vec2 Sum(const Sprite::Borders& borders) {
 
 }  // namespace
 
-StretchedPicture::StretchedPicture(DrawContext& context, const Sprite& picture, const Rect& area, bool pinsToPixels)
+StretchedPicture::StretchedPicture(DrawContext& context, const Sprite& picture, const Rect& area, bool isNative)
     : _context(context), _source(context.Atlas()) {
     const Vec2 stretch{Length(context.ToOutput().X), Length(context.ToOutput().Y)};
     const Vec2 outputSize = area.Size() * stretch;
-    const Vec2 borders = Sum(picture.Slice);
+    const Sprite::Borders slice = isNative ? Sprite::Borders{} : picture.Slice;
+    const Vec2 borders = Sum(slice);
 
     // Output pixels an atlas pixel of the borders.
     float scale = std::min(stretch.x, stretch.y) * context.UnitsPerPixel() / Sprite::kDensity;
@@ -57,7 +58,7 @@ StretchedPicture::StretchedPicture(DrawContext& context, const Sprite& picture, 
     if (borders.y > 0) scale = std::min(scale, outputSize.y / borders.y);
     const bool isSliced = borders != Vec2{0, 0};
     const Rect uv = context.UvOf(&picture, isSliced ? picture.Region.Size() * scale : outputSize);
-    LayOut(area, uv, Scaled(picture.Slice, scale / stretch), Scaled(picture.Slice, uv.Size() / picture.Region.Size()));
+    LayOut(area, uv, Scaled(slice, scale / stretch), Scaled(slice, uv.Size() / picture.Region.Size()));
     const Vec2 middle = Vec2{_columns.Place[2] - _columns.Place[1], _rows.Place[1] - _rows.Place[2]} * stretch;
     // On a canvas pictures lie over one another, so that a small middle seldom joins a call of its kind: it would save
     // less fill than the call of its own costs. Pictures in the world lie side by side, and share their calls.
@@ -66,7 +67,7 @@ StretchedPicture::StretchedPicture(DrawContext& context, const Sprite& picture, 
 
     // What flies across the board, grows or shrinks moves more smoothly between the pixels.
     const bool isAtRest = context.IsOnCanvas() && std::abs(stretch.y / context.NaturalScale() - 1) < 1e-4f;
-    _snaps = pinsToPixels && (isSliced || isAtRest) && IsUpright(context.ToOutput()) &&
+    _snaps = !isNative && (isSliced || isAtRest) && IsUpright(context.ToOutput()) &&
              std::min(outputSize.x, outputSize.y) >= 1;
 }
 

@@ -17,8 +17,8 @@ struct Cut {
 /// however the object is scaled, and upright cells meet on whole pixels, so that they show no seams.
 class StretchedPicture {
 public:
-    /// A picture that keeps its size, `pinsToPixels` false, is placed just where it falls, as an unsliced one would be.
-    StretchedPicture(DrawContext& context, const Sprite& picture, const Rect& area, bool pinsToPixels = true);
+    /// At its native size, a picture is laid whole, unsliced, just where it falls, as `DrawContext::AddSprite` lays it.
+    StretchedPicture(DrawContext& context, const Sprite& picture, const Rect& area, bool isNative = false);
     StretchedPicture(DrawContext& context, Texture& whole, const Rect& area);
 
     /// The line from one point to another, both as fractions of the rectangle from its lower left corner. It keeps

@@ -1,4 +1,5 @@
 #include <array>
+#include <map>
 
 #include "board/BoardScene.hpp"
 #include "board/bricks/ObjectBrick.hpp"
@@ -217,40 +218,39 @@ TEST_F(BoardViewTest, ABrickIsDrawnInOneLayerThatCarriesItsSheen) {
     Frames(1);
     const Color tint = brick.Get<ObjectBrick>()->TheRenderers.at(0)->Tint;
 
-    // What is drawn from the atlas where the brick lies; its number comes from a page of text.
+    // What is drawn from the atlas where the brick lies, at a reference pixel an output pixel; its number comes from a
+    // page of text, and the dots of the field's grid are faint. The green of each height it has a corner at.
     float area = 0;
-    float top = 0;
-    float bottom = 0;
-    std::array<std::uint8_t, 4> lightest{};
-    std::array<std::uint8_t, 4> darkest{255, 255, 255, 255};
+    std::map<float, int> greens;
     Outside.TheGraphics.OnDraw = [&](const TriangleBatch& batch) {
         if (batch.Source && batch.Source != &Resources::Instance().Atlas()) return;
         for (std::size_t i = 0; i + 2 < batch.Indices.size(); i += 3) {
             const Vertex& a = batch.Vertices[batch.Indices[i]];
             const Vertex& b = batch.Vertices[batch.Indices[i + 1]];
             const Vertex& c = batch.Vertices[batch.Indices[i + 2]];
-            // The dots of the field's grid are faint.
             if (std::abs(a.Position.x - 360) > 40 || std::abs(a.Position.y - 640) > 40 || a.Tint[3] < 255) continue;
             area += std::abs(Cross(b.Position - a.Position, c.Position - a.Position)) / 2;
-            for (const Vertex* corner : {&a, &b, &c}) {
-                const int sum = corner->Tint[0] + corner->Tint[1] + corner->Tint[2];
-                if (corner->Position.y <= 640 - 28 && sum > lightest[0] + lightest[1] + lightest[2]) {
-                    lightest = corner->Tint, top = corner->Position.y;
-                }
-                if (corner->Position.y >= 640 + 28 && sum < darkest[0] + darkest[1] + darkest[2]) {
-                    darkest = corner->Tint, bottom = corner->Position.y;
-                }
-            }
+            for (const Vertex* corner : {&a, &b, &c}) greens[corner->Position.y] = corner->Tint[1];
         }
     };
     SceneRenderer::Instance().Draw();
     Outside.TheGraphics.OnDraw = nullptr;
 
     EXPECT_NEAR(area, 64 * 64, 64 * 64 * 0.02f);
-    // Lit from above as the sheen's gradient is, and shaded below.
-    const auto byte = [](float channel) { return static_cast<float>(channel * 255); };
-    EXPECT_NEAR(lightest[1], byte(Lerp(tint.g, 1.0f, 0.24f)), 1.5f) << top;
-    EXPECT_NEAR(darkest[1], byte(tint.g * 0.89f), 1.5f) << bottom;
+    // The sheen's gradient runs from 2 pixels below the top, where it lightens the body by 0.24, to 35, where it
+    // turns, and on to 2 pixels above the bottom, where it darkens it by 0.11.
+    const auto greenAt = [&](float y) {
+        const auto below = greens.lower_bound(y);
+        if (below == greens.begin() || below == greens.end()) return -1.0f;
+        const auto above = std::prev(below);
+        return Lerp(static_cast<float>(above->second), static_cast<float>(below->second),
+                    (y - above->first) / (below->first - above->first));
+    };
+    const auto byte = [](float channel) { return channel * 255; };
+    ASSERT_EQ(greens.size(), 3U) << "the top, the turn and the bottom";
+    EXPECT_NEAR(greenAt(608 + 2), byte(Lerp(tint.g, 1.0f, 0.24f)), 1);
+    EXPECT_NEAR(greenAt(608 + 35), byte(tint.g), 1);
+    EXPECT_NEAR(greenAt(608 + 62), byte(tint.g * 0.89f), 1);
 }
 
 TEST_F(BoardViewTest, BusyFrameIsDrawnInFewCalls) {
