@@ -1,66 +1,18 @@
-// The whole game with its HUD, on a full board with 300 balls.
+// The busy volley, frame by frame.
 
 #include <benchmark/benchmark.h>
 
 #include <limits>
 #include <stdexcept>
 
-#include "Cage.hpp"
-#include "TimedGame.hpp"
+#include "BusyGame.hpp"
 #include "Timings.hpp"
-#include "board/BoardScene.hpp"
-#include "board/effects/PooledEffects.hpp"
 #include "board/game/GameManager.hpp"
 
 namespace orvalin::bench {
 namespace {
 
 using board::GameManager;
-
-class BusyGame {
-public:
-    static constexpr int kBallCount = 300;
-
-    explicit BusyGame(float volleySeconds) : _volleySeconds(volleySeconds) {
-        _game.RunUntilReady();
-        _game.EnterStage(kStageWithoutHelp);
-        GameManager& manager = GameManager::Instance();
-        data::StageData stage = manager.TheWorld.TheStageData;
-        stage.BallCount = kBallCount;
-        manager.TheWorld.TerminateWorld();
-        _game.Frame();
-        manager.PrepareStage(stage);
-        manager.BeginStage(FullCage(), stage);
-        _game.RunUntilReady();
-        manager.OnFireShooting({0, 1});
-        while (!IsFull() && manager.TheWorld.IsVolleyUnderWay()) Frame();
-    }
-
-    TimedGame::FrameCost Frame() {
-        SpreadVolley(GameManager::Instance().TheWorld, _volleySeconds);
-        const double breaking = Time::FrameCount() % kFramesBetweenBreaks == 0 ? TimeOf(FeignBreak) : 0;
-        TimedGame::FrameCost cost = _game.Frame();
-        cost.Logic += breaking;
-        return cost;
-    }
-
-    static bool IsFull() { return std::ssize(GameManager::Instance().TheWorld.AllBalls) == kBallCount; }
-    FrameRecorder& Screen() { return _game.Screen(); }
-
-private:
-    static constexpr int kStageWithoutHelp = 27;
-    static constexpr int kFramesBetweenBreaks = 5;
-
-    /// The cage must keep its bricks, so their shards and scores are set off by hand.
-    static void FeignBreak() {
-        const Vec2 place = Rotate({2, 0}, static_cast<float>(Time::FrameCount() * 7 % 360));
-        board::PlayEffect(board::BoardScene::Instance().BlockDestroyPool, place);
-        GameManager::DoScoreDirector(static_cast<int>(Time::FrameCount()), place);
-    }
-
-    float _volleySeconds;
-    TimedGame _game{kStageWithoutHelp};
-};
 
 /// Every frame as the player waits for it, on the wall clock: the game's work, then SDL's drawing to the end. The
 /// argument is how long the volley seems to have been under way, which sets the time scale: 0 keeps it at 1, 13 s

@@ -12,28 +12,32 @@
 namespace orvalin::bench {
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / Time::kFrameRate;
 constexpr double kPatienceSeconds = 300;
 
 }  // namespace
 
-TimedGame::TimedGame(int clearedStages, std::string locale)
+TimedGame::TimedGame(int clearedStages, std::string locale, platform::GameWindow* window)
     : _launch({.DataFolder = _folder.Path(),
                .Assignments = {"ads.interstitial=false"},
+               .Size = window ? std::optional(window->ScreenSize()) : std::nullopt,
                .Seed = 1,
                .Locale = std::move(locale)}),
-      _screen(_launch.TheDevice.ScreenSize) {
+      _screen(_launch.TheDevice.ScreenSize),
+      _window(window) {
     _virtual.TheDevice.Facts = _launch.TheDevice;
+    Graphics& graphics = window ? static_cast<Graphics&>(*window) : _screen;
     const Backends backends{_virtual.TheClock, _disk, _virtual.TheWeb, _virtual.TheAudio, _virtual.TheDevice,
-                            _screen,           _text};
+                            graphics,          _text};
     _runtime.emplace(backends, _launch.TheEnvironment, _launch.TheSettings);
     app::StartGame();
     drive::BecomeReturningPlayer(clearedStages);
 }
 
-TimedGame::FrameCost TimedGame::Frame() {
-    _virtual.TheClock.Advance(kFrameSeconds);
-    return {TimeOf([this] { _runtime->Frame(kFrameSeconds); }), TimeOf([] { SceneRenderer::Instance().Draw(); })};
+TimedGame::FrameCost TimedGame::Frame(float seconds) {
+    _virtual.TheClock.Advance(seconds);
+    const FrameCost cost{TimeOf([&] { _runtime->Frame(seconds); }), TimeOf([] { SceneRenderer::Instance().Draw(); })};
+    if (_window && _window->Present()) ++_shown;
+    return cost;
 }
 
 double TimedGame::RunFor(double seconds) {

@@ -6,6 +6,7 @@
 #include "app/Launch.hpp"
 #include "engine/headless/HeadlessBackends.hpp"
 #include "engine/io/DiskFiles.hpp"
+#include "platform/sdl/GameWindow.hpp"
 #include "platform/text/PangoText.hpp"
 #include "support/TempFolder.hpp"
 
@@ -23,10 +24,14 @@ public:
         double Total() const { return Logic + Scene; }
     };
 
-    /// Starts at the title, as a returning player who has cleared that many stages, and sees no ads and no greeting.
-    explicit TimedGame(int clearedStages = 0, std::string locale = "en_US");
+    static constexpr float kFrameSeconds = 1.0f / Time::kFrameRate;
 
-    FrameCost Frame();
+    /// Starts at the title, as a returning player who has cleared that many stages, and sees no ads and no greeting.
+    /// In a window, at its size, each frame is shown there; otherwise it is only recorded.
+    explicit TimedGame(int clearedStages = 0, std::string locale = "en_US", platform::GameWindow* window = nullptr);
+
+    /// A frame that took `seconds`, by the virtual clock too.
+    FrameCost Frame(float seconds = kFrameSeconds);
 
     // Each runs frames, and returns the total cost of the worst.
 
@@ -39,6 +44,8 @@ public:
     double EnterStage(int stage);
 
     FrameRecorder& Screen() { return _screen; }
+    /// How many frames the window has shown; a frame the same as the one before is not.
+    int ShownCount() const { return _shown; }
     /// How many files have been written and synced so far.
     int WriteCount() const { return _disk.Writes; }
 
@@ -57,6 +64,8 @@ private:
     HeadlessBackends _virtual;
     CountingDisk _disk;
     FrameRecorder _screen;
+    platform::GameWindow* _window;
+    int _shown = 0;
     platform::PangoText _text;
     std::optional<Runtime> _runtime;
 };

@@ -4,6 +4,7 @@
 #include "board/view/Pieces.hpp"
 #include "data/constant/Board.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/render/Shading.hpp"
 #include "engine/scene/Resources.hpp"
 
 namespace orvalin::board::view {
@@ -50,13 +51,23 @@ ParticleSettings Twinkles() {
             .FadeIn = 0.3f};
 }
 
+/// The light from above and the shade below that a body's "_sheen" picture lays over it, so that the board draws
+/// both in one layer. Its gradient runs from 2 to 62 of the picture's 64 pixels, where the body is; carried on evenly
+/// to the picture's edges, it needs no more stops than where it turns.
+const Shading kSheen{{{0, kWhite.WithAlpha(0.24f * 35 / 33)},
+                      {35 / 64.0f, kWhite.WithAlpha(0)},
+                      {35 / 64.0f, kBlack.WithAlpha(0)},
+                      {1, kBlack.WithAlpha(0.11f * 29 / 27)}}};
+
 void AddBody(SceneObject& root, const BrickLook& look, ObjectBrick& brick) {
     SceneObject& body = root.AddChild("Body");
     SpriteRenderer& flash = AddSprite(root.AddChild("HitFlash"), look.Body + "_outline", kBrickFlashSort);
     flash.Object().SetActive(false);
-    // The sheen hangs from the body because a big brick resizes all three, but moves only the first two.
-    brick.TheRenderers = {AddSprite(body, look.Body, kBrickSort, look.BodyTint), flash,
-                          AddSprite(body.AddChild("Sheen"), look.Body + "_sheen", kBrickSort)};
+    SpriteRenderer& shaded = AddSprite(body, look.Body, kBrickSort, look.BodyTint);
+    shaded.Shaded = &kSheen;
+    // A big brick resizes a third layer too. With the sheen in the body's layer, it has no picture; it hangs from the
+    // body, which a big brick moves, as the sheen did.
+    brick.TheRenderers = {shaded, flash, body.AddChild("Sheen").Add<SpriteRenderer>()};
 }
 
 void AddMark(SceneObject& root, const BrickLook::Mark& mark, ObjectBrick& brick) {

@@ -65,7 +65,8 @@ void BuildField(SceneObject& parent, BoardScene& scene) {
     SceneObject& backdrop = field.AddChild("Background").SetLocalPosition(kField.Center());
     SpriteRenderer& background = AddSprite(backdrop, "ui/round_8", kFieldSort);
     background.Size = kField.Size();
-    SkinTint::AddTo(background, kBlack.WithAlpha(0.2f), kWhite.WithAlpha(0.4f));
+    // Nothing lies under it but the camera's clear, so it needn't be blended.
+    SkinTint::AddOverBackgroundTo(background, kBlack.WithAlpha(0.2f), kWhite.WithAlpha(0.4f));
     scene.GameStretchBGSprRender = background;
     AddDotGrid(field.AddChild("Grid"));
     scene.WarningRootTrans = AddWarning(field);

@@ -16,12 +16,19 @@ void SkinTint::AddTo(Drawable& target, Color night, Color day) {
     target.Object().Add<SkinTint>(target, night, day);
 }
 
+void SkinTint::AddOverBackgroundTo(Drawable& target, Color night, Color day) {
+    target.Object().Add<SkinTint>(target, night, day, true);
+}
+
 void SkinTint::Refresh() {
     const Camera* camera = Camera::Main();
-    const bool isDay = camera && IsLight(camera->Background);
-    if (isDay == _isDay) return;
-    _isDay = isDay;
-    _target->Tint = isDay ? _day : _night;
+    const Color background = camera ? camera->Background : kBlack;
+    if (background == _background) return;
+    _background = background;
+    const Color tint = IsLight(background) ? _day : _night;
+    // A background that lets the screen below show through is no colour to blend with.
+    const bool blends = _isOverBackground && background.a == 1;
+    _target->Tint = blends ? Lerp(background, tint.WithAlpha(1), tint.a) : tint;
 }
 
 }  // namespace orvalin::board::view

@@ -10,19 +10,24 @@ namespace orvalin::board::view {
 class SkinTint : public Component {
 public:
     static void AddTo(Drawable& target, Color night, Color day);
+    /// For a drawable that lies on the camera's background alone: it takes the opaque colour that its tint blends to
+    /// there, which is far cheaper to fill and looks the same.
+    static void AddOverBackgroundTo(Drawable& target, Color night, Color day);
 
-    SkinTint(Drawable& target, Color night, Color day) : _target(target), _night(night), _day(day) {}
+    SkinTint(Drawable& target, Color night, Color day, bool isOverBackground = false)
+        : _target(target), _night(night), _day(day), _isOverBackground(isOverBackground) {}
 
 private:
     void Enabled() override { Refresh(); }
     void Update(float /*delta*/) override { Refresh(); }
-    /// Writes the tint only when the skin has changed, so that an animator may fade the drawable.
+    /// Writes the tint only when the camera's background has changed, so that an animator may fade the drawable.
     void Refresh();
 
     Handle<Drawable> _target;
     Color _night;
     Color _day;
-    std::optional<bool> _isDay;
+    bool _isOverBackground;
+    std::optional<Color> _background;
 };
 
 }  // namespace orvalin::board::view

@@ -6,15 +6,18 @@
 
 namespace orvalin {
 
-/// Draws nothing, and shows each batch to whoever wants to see it. Every picture decodes as one white pixel.
+/// Draws nothing, and shows each batch to whoever wants to see it. Every picture decodes as one white pixel, unless
+/// a test decodes it.
 class NullGraphics final : public Graphics {
 public:
     Vec2 Output{720, 1280};
     bool Filters = true;
     std::function<void(const TriangleBatch&)> OnDraw;
+    std::function<std::optional<Bitmap>(ByteView)> OnDecode;
 
     Vec2 OutputSize() override { return Output; }
     std::optional<Bitmap> Decode(ByteView file, int /*maxSide*/) override {
+        if (OnDecode) return OnDecode(file);
         return file.empty() ? std::nullopt : std::optional(Bitmap{1, 1, Bytes(4, 0xFF)});
     }
     std::unique_ptr<Texture> CreateTexture(const Bitmap& pixels) override {

@@ -10,7 +10,9 @@ void SpriteRenderer::Draw(DrawContext& context) {
     const Vec2 size = Size.value_or(Picture->NativeSize() * context.UnitsPerPixel());
     const Rect area{size * -0.5f, size * 0.5f};
     if (!HasArea(area) || !context.Shows(area)) return;
-    if (Size) {
+    if (Shaded) {
+        StretchedPicture(context, *Picture, area, !Size).Draw(Tint, *Shaded);
+    } else if (Size) {
         StretchedPicture(context, *Picture, area).Draw(Tint);
     } else {
         context.AddSprite(Picture, {0, 0}, size, 0, Tint);

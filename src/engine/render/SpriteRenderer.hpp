@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Drawable.hpp"
+#include "engine/render/Shading.hpp"
 #include "engine/render/Sprite.hpp"
 
 namespace orvalin {
@@ -13,6 +14,8 @@ public:
     const Sprite* Picture;
     /// In world units, stretching around the sprite's slice borders; without one it has its native size.
     std::optional<Vec2> Size;
+    /// Laid over the tint in the same layer; it must outlive the renderer.
+    const Shading* Shaded = nullptr;
 
     void Draw(DrawContext& context) override;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/DrawContext.hpp"
+#include "engine/render/Shading.hpp"
 
 namespace orvalin {
 
@@ -14,7 +17,8 @@ struct Cut {
 /// however the object is scaled, and upright cells meet on whole pixels, so that they show no seams.
 class StretchedPicture {
 public:
-    StretchedPicture(DrawContext& context, const Sprite& picture, const Rect& area);
+    /// At its native size, a picture is laid whole, unsliced, just where it falls, as `DrawContext::AddSprite` lays it.
+    StretchedPicture(DrawContext& context, const Sprite& picture, const Rect& area, bool isNative = false);
     StretchedPicture(DrawContext& context, Texture& whole, const Rect& area);
 
     /// The line from one point to another, both as fractions of the rectangle from its lower left corner. It keeps
@@ -23,6 +27,8 @@ public:
 
     /// Draws what the cuts, two at most, leave of it.
     void Draw(Color tint, std::span<const Cut> cuts = {}) const;
+    /// Draws all of it, shaded from top to bottom.
+    void Draw(Color tint, const Shading& shading) const;
 
 private:
     /// Where the cells begin and end along one axis, in the object's units and in the texture.
@@ -33,7 +39,10 @@ private:
 
     void LayOut(const Rect& area, const Rect& uv, const Sprite::Borders& placeBorders,
                 const Sprite::Borders& uvBorders);
-    Vec2 OutputPoint(std::size_t column, std::size_t row) const;
+    Vec2 OutputPoint(std::size_t column, float y) const;
+    /// Draws the cells, each row split at the stops that lie within it, given in the texture.
+    void DrawRows(std::span<const Cut> cuts, const std::function<DrawContext::Shade(float uvY)>& shadeAt,
+                  std::span<const float> uvStops = {}) const;
 
     DrawContext& _context;
     Texture& _source;

@@ -31,17 +31,24 @@ Rect MiddleOf(const Sprite& sprite, const Sprite::Borders& slice, float scale) {
              std::ceil(region.Max.y - slice.Bottom * scale + kMargin)}};
 }
 
-/// Whether the part of the atlas lies in the strip whose top row is `top`, and is opaque white there.
-std::optional<bool> IsSolid(const Bitmap& strip, float top, const Rect& part) {
-    if (part.Min.y < top || part.Max.y > top + static_cast<float>(strip.Height)) return std::nullopt;
-    if (part.Min.x >= part.Max.x || part.Min.y >= part.Max.y) return false;
-    for (int y = static_cast<int>(part.Min.y - top); y < static_cast<int>(part.Max.y - top); ++y) {
+/// How many rows of the part of the atlas lie in the strip whose top row is `top`, all of them opaque white; nothing
+/// when one is not.
+std::optional<int> SolidRows(const Bitmap& strip, float top, const Rect& part) {
+    if (part.Min.x >= part.Max.x || part.Min.y >= part.Max.y) return std::nullopt;
+    const int first = static_cast<int>(std::max(part.Min.y - top, 0.0f));
+    const int end = static_cast<int>(std::min(part.Max.y - top, static_cast<float>(strip.Height)));
+    for (int y = first; y < end; ++y) {
         const auto row =
             strip.Pixels.begin() + (static_cast<std::ptrdiff_t>(y) * strip.Width + static_cast<int>(part.Min.x)) * 4;
-        const auto end = row + static_cast<std::ptrdiff_t>(part.Max.x - part.Min.x) * 4;
-        if (std::any_of(row, end, [](std::uint8_t channel) { return channel != 0xFF; })) return false;
+        const auto rowEnd = row + static_cast<std::ptrdiff_t>(part.Max.x - part.Min.x) * 4;
+        if (std::any_of(row, rowEnd, [](std::uint8_t channel) { return channel != 0xFF; })) return std::nullopt;
     }
-    return true;
+    return std::max(end - first, 0);
+}
+
+/// Each smaller copy is drawn with the slices of the sprite, at its own scale.
+Rect MiddleOfCopy(const Sprite& sprite, const Sprite& copy) {
+    return MiddleOf(copy, sprite.Slice, copy.Region.Size().x / sprite.Region.Size().x);
 }
 
 }  // namespace
@@ -104,10 +111,11 @@ void Resources::FindSolidMiddles(const Bitmap& strip, float top) {
     for (const auto& [name, sprite] : _sprites) {
         const Sprite::Borders& slice = sprite.Slice;
         if (slice.Left + slice.Top + slice.Right + slice.Bottom == 0) continue;
-        // Each smaller copy is drawn with the slices of the sprite, at its own scale.
+        // A middle may cross from one strip into the next, so the rows found solid add up over the strips.
         for (const Sprite* copy = &sprite; copy; copy = copy->Half) {
-            const float scale = copy->Region.Size().x / sprite.Region.Size().x;
-            if (IsSolid(strip, top, MiddleOf(*copy, slice, scale)).value_or(false)) ++_solidMiddles[&sprite];
+            const std::optional<int> rows = SolidRows(strip, top, MiddleOfCopy(sprite, *copy));
+            int& found = _solidMiddleRows[copy];
+            found = rows && found >= 0 ? found + *rows : -1;
         }
     }
 }
@@ -133,11 +141,13 @@ Texture& Resources::Atlas() {
     }
     _atlasStrips.reset();
     for (auto& [name, sprite] : _sprites) {
-        int copies = 0;
-        for (const Sprite* copy = &sprite; copy; copy = copy->Half) ++copies;
-        sprite.HasSolidMiddle = _solidMiddles[&sprite] == copies;
+        bool isSolid = _solidMiddleRows.contains(&sprite);
+        for (const Sprite* copy = &sprite; copy && isSolid; copy = copy->Half) {
+            isSolid = _solidMiddleRows[copy] == static_cast<int>(MiddleOfCopy(sprite, *copy).Size().y);
+        }
+        sprite.HasSolidMiddle = isSolid;
     }
-    _solidMiddles.clear();
+    _solidMiddleRows.clear();
     _atlas = std::move(atlas);
     return *_atlas;
 }

@@ -61,11 +61,12 @@ private:
 
     Bytes Require(std::string_view name) const;
     void LoadSpriteIndex();
-    /// Counts, for each sliced sprite, its copies whose middle lies in the strip and is opaque white.
+    /// Adds up, for each copy of a sliced sprite, the rows of its middle that lie in the strip and are opaque white.
     void FindSolidMiddles(const Bitmap& strip, float top);
 
     ByName<Sprite> _sprites;
-    std::map<const Sprite*, int> _solidMiddles;
+    /// For each copy of a sliced sprite, the rows of its middle found opaque white so far, or -1 once one is not.
+    std::map<const Sprite*, int> _solidMiddleRows;
     std::unique_ptr<AtlasStrips> _atlasStrips;
     ByName<Template> _templates;
     ByName<Font> _fonts;

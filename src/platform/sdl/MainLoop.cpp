@@ -1,13 +1,12 @@
 #include "platform/sdl/MainLoop.hpp"
 
 #include <chrono>
-#include <thread>
-#include <utility>
 
 #include "engine/core/Log.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "platform/desktop/Variable.hpp"
+#include "platform/sdl/FramePacer.hpp"
 #include "platform/sdl/GameWindow.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/WindowEvents.hpp"
@@ -19,24 +18,6 @@ using Stopwatch = std::chrono::steady_clock;
 
 /// Frames go on this long after pausing, so that the window isn't left showing a popup half open.
 constexpr float kSettleSeconds = 0.4f;
-
-/// Holds the frames to the target rate by sleeping.
-class FramePacer {
-public:
-    /// Waits until the next frame is due, and returns the seconds since the one before.
-    float AwaitFrame() {
-        std::this_thread::sleep_until(_due);
-        const Stopwatch::time_point now = Stopwatch::now();
-        const auto period = Stopwatch::duration(std::chrono::seconds(1)) / std::max(Time::TargetFrameRate(), 1);
-        // Counting from the deadline cancels oversleeping; a frame that ran late is not made up for.
-        _due = (now - _due < period / 4 ? _due : now) + period;
-        return std::chrono::duration<float>(now - std::exchange(_last, now)).count();
-    }
-
-private:
-    Stopwatch::time_point _last = Stopwatch::now();
-    Stopwatch::time_point _due = _last;
-};
 
 /// With ORVALIN_COUNT_FRAMES set, tells once a second how many frames ran, how many of them had to be drawn, and how
 /// much of the screen they drew.

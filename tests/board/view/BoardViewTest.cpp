@@ -1,4 +1,5 @@
 #include <array>
+#include <map>
 
 #include "board/BoardScene.hpp"
 #include "board/bricks/ObjectBrick.hpp"
@@ -195,6 +196,61 @@ TEST_F(BoardViewTest, BallCountStandsOutFromEitherSkin) {
         Frames(1);
         EXPECT_GT(std::abs(_scene.FirstBallOriginTMText->Tint.g - _scene.TheCamera->Background.g), 0.6f) << skin;
     }
+}
+
+TEST_F(BoardViewTest, TheFieldTakesTheOpaqueColourThatItsTintBlendsToOverEitherSkin) {
+    const Drawable& field = *_scene.GameStretchBGSprRender;
+    for (const auto& [skin, over] : {std::pair{Constant::SkinDay_GameBG, kWhite.WithAlpha(0.4f)},
+                                     std::pair{Constant::SkinNight_GameBG, kBlack.WithAlpha(0.2f)}}) {
+        const Color background = Color::Parse(skin).value();
+        _scene.TheCamera->Background = background;
+        Frames(1);
+        const Color blended = Lerp(background, over.WithAlpha(1), over.a);
+        EXPECT_THAT((std::array{field.Tint.r, field.Tint.g, field.Tint.b, field.Tint.a}),
+                    testing::Pointwise(testing::FloatNear(1e-5f), std::array{blended.r, blended.g, blended.b, 1.0f}))
+            << skin;
+    }
+}
+
+TEST_F(BoardViewTest, ABrickIsDrawnInOneLayerThatCarriesItsSheen) {
+    SceneObject& brick = Make(Kinds().at(0).ResourcePath);
+    brick.SetPosition({0, 0});
+    Frames(1);
+    const Color tint = brick.Get<ObjectBrick>()->TheRenderers.at(0)->Tint;
+
+    // What is drawn from the atlas where the brick lies, at a reference pixel an output pixel; its number comes from a
+    // page of text, and the dots of the field's grid are faint. The green of each height it has a corner at.
+    float area = 0;
+    std::map<float, int> greens;
+    Outside.TheGraphics.OnDraw = [&](const TriangleBatch& batch) {
+        if (batch.Source && batch.Source != &Resources::Instance().Atlas()) return;
+        for (std::size_t i = 0; i + 2 < batch.Indices.size(); i += 3) {
+            const Vertex& a = batch.Vertices[batch.Indices[i]];
+            const Vertex& b = batch.Vertices[batch.Indices[i + 1]];
+            const Vertex& c = batch.Vertices[batch.Indices[i + 2]];
+            if (std::abs(a.Position.x - 360) > 40 || std::abs(a.Position.y - 640) > 40 || a.Tint[3] < 255) continue;
+            area += std::abs(Cross(b.Position - a.Position, c.Position - a.Position)) / 2;
+            for (const Vertex* corner : {&a, &b, &c}) greens[corner->Position.y] = corner->Tint[1];
+        }
+    };
+    SceneRenderer::Instance().Draw();
+    Outside.TheGraphics.OnDraw = nullptr;
+
+    EXPECT_NEAR(area, 64 * 64, 64 * 64 * 0.02f);
+    // The sheen's gradient runs from 2 pixels below the top, where it lightens the body by 0.24, to 35, where it
+    // turns, and on to 2 pixels above the bottom, where it darkens it by 0.11.
+    const auto greenAt = [&](float y) {
+        const auto below = greens.lower_bound(y);
+        if (below == greens.begin() || below == greens.end()) return -1.0f;
+        const auto above = std::prev(below);
+        return Lerp(static_cast<float>(above->second), static_cast<float>(below->second),
+                    (y - above->first) / (below->first - above->first));
+    };
+    const auto byte = [](float channel) { return channel * 255; };
+    ASSERT_EQ(greens.size(), 3U) << "the top, the turn and the bottom";
+    EXPECT_NEAR(greenAt(608 + 2), byte(Lerp(tint.g, 1.0f, 0.24f)), 1);
+    EXPECT_NEAR(greenAt(608 + 35), byte(tint.g), 1);
+    EXPECT_NEAR(greenAt(608 + 62), byte(tint.g * 0.89f), 1);
 }
 
 TEST_F(BoardViewTest, BusyFrameIsDrawnInFewCalls) {

@@ -41,5 +41,31 @@ TEST_F(ResourcesTest, TheAtlasIsMadeOfTheStripsGivenItAndKnowsWhichSlicedMiddles
     EXPECT_FALSE(SpriteNamed("ui/grey")->HasSolidMiddle);
 }
 
+TEST_F(ResourcesTest, ASlicedSpriteHasASolidMiddleEvenWhereItCrossesFromOneStripIntoTheNext) {
+    NextEnvironment.ResourceFolders = {"/dev/null/packaged"};
+    Restart();
+    // Two strips of 8 x 4 pixels; the sprite covers both, and the middle of its slices, with a pixel's margin, is rows
+    // and columns 3 and 4. The byte of a strip's file is the one of its pixels that is transparent, if any.
+    Outside.TheFiles.Write("/dev/null/packaged/Art/atlas.txt", AsBytes("ui/box 0 0 8 8 4 4 4 4\n"));
+    Outside.TheGraphics.OnDecode = [](ByteView file) {
+        Bitmap strip{8, 4, Bytes(8 * 4 * 4, 0xFF)};
+        if (file[0] != 0xFF) strip.Pixels.at(file[0] * 4 + 3) = 0;
+        return std::optional(strip);
+    };
+    const struct {
+        std::uint8_t GreyInFirst;
+        std::uint8_t GreyInSecond;
+        bool IsSolid;
+    } cases[] = {{0xFF, 0xFF, true}, {0, 0xFF, true}, {0xFF, 4, false}, {8 * 3 + 3, 0xFF, false}};
+    for (const auto& [first, second, isSolid] : cases) {
+        SCOPED_TRACE(testing::Message() << int(first) << " " << int(second));
+        Outside.TheFiles.Write("/dev/null/packaged/Art/atlas0.png", Bytes{first});
+        Outside.TheFiles.Write("/dev/null/packaged/Art/atlas1.png", Bytes{second});
+        Restart();
+        Resources::Instance().Atlas();
+        EXPECT_EQ(SpriteNamed("ui/box")->HasSolidMiddle, isSolid);
+    }
+}
+
 }  // namespace
 }  // namespace orvalin
