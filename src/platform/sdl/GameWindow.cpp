@@ -46,9 +46,12 @@ Vec2 OpeningSize(const WindowPlan& plan) {
     return Letterbox(plan.ScreenSize, Vec2(desktop.w, desktop.h) - kFrameAllowance).Size();
 }
 
-/// Mesa's software drivers draw into a picture that stays as it was after it is shown, so that a frame need only draw
-/// again what changed. A GPU's driver may take turns among pictures, so there every frame is drawn whole.
+/// On X11, Mesa's software drivers draw into a picture that stays as it was after it is shown, so that a frame need
+/// only draw again what changed. A GPU's driver, or a Wayland compositor, may take turns among pictures, so there every
+/// frame is drawn whole.
 bool KeepsPicture(SDL_Renderer* renderer) {
+    const char* const video = SDL_GetCurrentVideoDriver();
+    if (!video || std::string_view(video) != "x11") return false;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return false;
     using GetString = const unsigned char* (*)(unsigned);
