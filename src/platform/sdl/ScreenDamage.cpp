@@ -71,12 +71,16 @@ void ScreenDamage::Begin(glm::ivec2 size, Color background) {
         start = Mix(start, word);
     }
     _tiles.assign(At(0, _rows), start);
+    _triangleAreas.clear();
 }
 
 void ScreenDamage::Add(const TriangleBatch& batch, bool isChanging) {
     const PixelArea screen{{0, 0}, _size};
     const PixelArea clip = batch.Clip ? PixelsOf(*batch.Clip).Meet(screen) : screen;
-    if (clip.IsEmpty()) return;
+    if (clip.IsEmpty()) {
+        _triangleAreas.resize(_triangleAreas.size() + batch.Indices.size() / 3);
+        return;
+    }
 
     std::uint64_t draw = Mix(reinterpret_cast<std::uintptr_t>(batch.Source), static_cast<std::uint64_t>(batch.Mode));
     if (batch.Clip) draw = Mix(draw, HashOf(*batch.Clip));
@@ -86,6 +90,7 @@ void ScreenDamage::Add(const TriangleBatch& batch, bool isChanging) {
         const Vertex& b = batch.Vertices[static_cast<std::size_t>(batch.Indices[i + 1])];
         const Vertex& c = batch.Vertices[static_cast<std::size_t>(batch.Indices[i + 2])];
         const PixelArea area = TriangleArea(a, b, c, clip);
+        _triangleAreas.push_back(area);
         if (area.IsEmpty()) continue;
 
         const std::uint64_t triangle = Mix(Mix(Mix(draw, HashOf(a)), HashOf(b)), HashOf(c));

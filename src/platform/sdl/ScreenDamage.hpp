@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/io/Graphics.hpp"
@@ -50,6 +51,9 @@ public:
 
     glm::ivec2 Size() const { return _size; }
 
+    /// The pixels that each triangle added to this frame may touch, within its clip and the screen, in order.
+    std::span<const PixelArea> TriangleAreas() const { return _triangleAreas; }
+
 private:
     std::size_t At(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(_columns) + static_cast<std::size_t>(x);
@@ -61,6 +65,7 @@ private:
     int _rows = 0;
     std::vector<std::uint64_t> _tiles;
     std::vector<std::uint64_t> _before;
+    std::vector<PixelArea> _triangleAreas;
     /// Makes a changing texture's triangles hash apart in every frame.
     std::uint64_t _frame = 0;
 };

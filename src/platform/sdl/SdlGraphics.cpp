@@ -187,22 +187,23 @@ void SdlGraphics::DrawChanges(const Frame& frame, bool isComparable) {
 
 void SdlGraphics::Redraw(std::span<const Call> calls, std::span<const Vertex> vertices, std::span<const int> indices,
                          const PixelArea& area) {
+    // Where each triangle lies was found as the frame was compared with the one before.
+    std::span<const PixelArea> triangles = _damage.TriangleAreas();
     for (const Call& call : calls) {
         const auto batchVertices = vertices.first(call.VertexCount);
         const auto batchIndices = indices.first(call.IndexCount);
+        const auto batchTriangles = triangles.first(call.IndexCount / 3);
         vertices = vertices.subspan(call.VertexCount);
         indices = indices.subspan(call.IndexCount);
+        triangles = triangles.subspan(call.IndexCount / 3);
         const PixelArea clip = call.Clip ? PixelsOf(*call.Clip).Meet(area) : area;
         if (clip.IsEmpty()) continue;
 
         _within.clear();
-        for (std::size_t i = 0; i + 2 < batchIndices.size(); i += 3) {
-            const auto corner = [&](std::size_t at) -> const Vertex& {
-                return batchVertices[static_cast<std::size_t>(batchIndices[at])];
-            };
-            if (TriangleArea(corner(i), corner(i + 1), corner(i + 2), clip).IsEmpty()) continue;
-            _within.insert(_within.end(), batchIndices.begin() + static_cast<std::ptrdiff_t>(i),
-                           batchIndices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        for (std::size_t i = 0; i < batchTriangles.size(); ++i) {
+            if (batchTriangles[i].Meet(area).IsEmpty()) continue;
+            const auto first = batchIndices.begin() + static_cast<std::ptrdiff_t>(i * 3);
+            _within.insert(_within.end(), first, first + 3);
         }
         const SDL_Rect clipRect = Convert(clip);
         Submit({call.Target, call.Mode, call.Clip, batchVertices, _within}, &clipRect);
