@@ -1,5 +1,9 @@
 #include <SDL.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "engine/scene/SceneObject.hpp"
 #include "platform/sdl/GameWindow.hpp"
 #include "platform/sdl/MainLoop.hpp"
@@ -132,6 +136,19 @@ TEST_F(GameWindowTest, WhatWasDrawnBeforeATextureIsRefilledKeepsItsOldPixels) {
         EXPECT_EQ(pixelAt(150), (std::vector<std::uint8_t>{0, 0, 200}));
         picture->Update(0, 0, Solid({200, 0, 0, 255}));
     }
+}
+
+TEST_F(GameWindowTest, MesasSoftwareDriverDrawsWithNoMoreThanAFewThreads) {
+    Window->Begin(kBlack, nullptr);
+    Window->Present();
+    unsigned drawingThreads = 0;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(thread.path() / "comm"), name);
+        drawingThreads += name.starts_with("llvmpipe-") ? 1 : 0;
+    }
+    if (drawingThreads == 0) GTEST_SKIP() << "The screen is not drawn by Mesa's software driver";
+    EXPECT_LE(drawingThreads, GameWindow::kMostSoftwareDrawingThreads);
 }
 
 }  // namespace

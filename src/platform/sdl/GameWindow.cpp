@@ -1,6 +1,9 @@
 #include "platform/sdl/GameWindow.hpp"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.hpp"
@@ -40,6 +43,12 @@ void SetHints(const WindowPlan& plan) {
     }
 }
 
+void LimitSoftwareDrawingThreads() {
+    const unsigned processors = std::max(std::thread::hardware_concurrency(), 1u);
+    const std::string threads = std::to_string(std::min(processors, GameWindow::kMostSoftwareDrawingThreads));
+    SDL_setenv("LP_NUM_THREADS", threads.c_str(), SDL_FALSE);
+}
+
 Vec2 OpeningSize(const WindowPlan& plan) {
     SDL_Rect desktop;
     if (!plan.OpensAsLargeAsFits || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return plan.ScreenSize;
@@ -77,6 +86,7 @@ struct GameWindow::Video {
 GameWindow::GameWindow(const WindowPlan& plan) : _screenSize(plan.ScreenSize) {
     ChooseVideoDriver();
     SetHints(plan);
+    LimitSoftwareDrawingThreads();
     _video = std::make_unique<Video>();
     // Keys must not go to an input method.
     SDL_StopTextInput();
