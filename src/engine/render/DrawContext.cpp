@@ -93,7 +93,25 @@ void DrawContext::AddSprite(const Sprite* picture, Vec2 center, Vec2 size, float
     const Affine placement{axis, {axis.y, -axis.x}, center};
     const Affine& toOutput = space == Space::World ? _worldToOutput : _objectToOutput;
     const Vec2 outputSize = Vec2{std::abs(size.x), std::abs(size.y)} * std::max(Length(toOutput.X), Length(toOutput.Y));
-    AddQuad(Atlas(), UvOf(picture, outputSize), {size * -0.5f, size * 0.5f}, toOutput * placement, ShadeOf(tint));
+    const Rect uv = UvOf(picture, outputSize);
+    const Rect area{size * -0.5f, size * 0.5f};
+    if (!picture || !picture->HasClearMiddle || !Blends()) {
+        return AddQuad(Atlas(), uv, area, toOutput * placement, ShadeOf(tint));
+    }
+
+    // An outline is drawn as a frame around its middle: above it, below it, and on either side.
+    const Rect& region = picture->Region;
+    const Vec2 holeMin = Vec2{picture->Slice.Left, picture->Slice.Top} / region.Size();
+    const Vec2 holeMax = 1.0f - Vec2{picture->Slice.Right, picture->Slice.Bottom} / region.Size();
+    const auto at = [](const Rect& rect, Vec2 share) { return rect.Min + rect.Size() * share; };
+    const auto part = [&](Vec2 from, Vec2 to) {
+        AddQuad(Atlas(), {at(uv, from), at(uv, to)}, {at(area, from), at(area, to)}, toOutput * placement,
+                ShadeOf(tint));
+    };
+    part({0, 0}, {1, holeMin.y});
+    part({0, holeMin.y}, {holeMin.x, holeMax.y});
+    part({holeMax.x, holeMin.y}, {1, holeMax.y});
+    part({0, holeMax.y}, {1, 1});
 }
 
 void DrawContext::AddQuad(Texture& source, const Rect& uv, const Rect& area, const Affine& toOutput, Shade shade) {

@@ -39,6 +39,9 @@ public:
     Rect UvOf(const Sprite* picture);
     Rect UvOf(const Sprite* picture, Vec2 outputSize);
 
+    /// Whether what is drawn shows through where the picture is transparent.
+    bool Blends() const { return _mode != Blend::Opaque; }
+
     /// Whether the drawable is below a canvas, where its object's units are reference pixels.
     bool IsOnCanvas() const { return _around.IsOnCanvas; }
     /// The length of a reference pixel in the object's units.

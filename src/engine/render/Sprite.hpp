@@ -24,6 +24,8 @@ struct Sprite {
     const Sprite* Half = nullptr;
     /// The middle of the slices is opaque white, in it and in its half, so it can be filled with the tint alone.
     bool HasSolidMiddle = false;
+    /// The middle of the slices is wholly transparent, in it and in its half, so a blended picture can leave it out.
+    bool HasClearMiddle = false;
 
     /// In reference pixels.
     Vec2 NativeSize() const { return Region.Size() / kDensity; }

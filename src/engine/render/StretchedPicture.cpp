@@ -64,6 +64,8 @@ StretchedPicture::StretchedPicture(DrawContext& context, const Sprite& picture, 
     // less fill than the call of its own costs. Pictures in the world lie side by side, and share their calls.
     _hasSolidMiddle = isSliced && picture.HasSolidMiddle &&
                       (!context.IsOnCanvas() || middle.x * middle.y >= kLeastSolidMiddleOnCanvas);
+    // An outline's middle would cost its fill for nothing.
+    _hasClearMiddle = isSliced && picture.HasClearMiddle && context.Blends();
 
     // What flies across the board, grows or shrinks moves more smoothly between the pixels.
     const bool isAtRest = context.IsOnCanvas() && std::abs(stretch.y / context.NaturalScale() - 1) < 1e-4f;
@@ -140,7 +142,8 @@ void StretchedPicture::DrawRows(std::span<const Cut> cuts, const std::function<D
             const DrawContext::Shade upperShade = shadeAt(upperUv);
             const DrawContext::Shade lowerShade = shadeAt(lowerUv);
             for (std::size_t column = 0; column < 3; ++column) {
-                if (_columns.Place[column] == _columns.Place[column + 1]) continue;
+                const bool isMiddle = row == 1 && column == 1;
+                if (_columns.Place[column] == _columns.Place[column + 1] || (isMiddle && _hasClearMiddle)) continue;
                 const auto corner = [&](std::size_t side, float y, float uvY, const DrawContext::Shade& shade) {
                     return Vertex{OutputPoint(side, y), shade, {_columns.Uv[side], uvY}};
                 };
@@ -149,8 +152,7 @@ void StretchedPicture::DrawRows(std::span<const Cut> cuts, const std::function<D
                      corner(column + 1, lower, lowerUv, lowerShade), corner(column, lower, lowerUv, lowerShade)},
                     4};
                 for (const Cut& cut : cuts) cell = Trim(cell, cut);
-                const bool isSolid = _hasSolidMiddle && row == 1 && column == 1;
-                _context.AddPolygon(_source, std::span(cell.Corners).first(cell.Count), isSolid);
+                _context.AddPolygon(_source, std::span(cell.Corners).first(cell.Count), isMiddle && _hasSolidMiddle);
             }
         }
     }

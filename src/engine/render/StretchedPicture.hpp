@@ -51,6 +51,7 @@ private:
     Stops _rows;
     bool _snaps = false;
     bool _hasSolidMiddle = false;
+    bool _hasClearMiddle = false;
 };
 
 }  // namespace orvalin

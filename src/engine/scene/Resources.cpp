@@ -31,17 +31,26 @@ Rect MiddleOf(const Sprite& sprite, const Sprite::Borders& slice, float scale) {
              std::ceil(region.Max.y - slice.Bottom * scale + kMargin)}};
 }
 
-/// How many rows of the part of the atlas lie in the strip whose top row is `top`, all of them opaque white; nothing
-/// when one is not.
-std::optional<int> SolidRows(const Bitmap& strip, float top, const Rect& part) {
+/// Whether a pixel is opaque white, or wholly transparent.
+bool IsSolid(const std::uint8_t* pixel) {
+    return std::all_of(pixel, pixel + 4, [](std::uint8_t channel) { return channel == 0xFF; });
+}
+bool IsClear(const std::uint8_t* pixel) {
+    return pixel[3] == 0;
+}
+
+/// How many rows of the part of the atlas lie in the strip whose top row is `top`, every pixel of them as `isPlain`
+/// wants; nothing when one is not.
+std::optional<int> PlainRows(const Bitmap& strip, float top, const Rect& part, bool (*isPlain)(const std::uint8_t*)) {
     if (part.Min.x >= part.Max.x || part.Min.y >= part.Max.y) return std::nullopt;
     const int first = static_cast<int>(std::max(part.Min.y - top, 0.0f));
     const int end = static_cast<int>(std::min(part.Max.y - top, static_cast<float>(strip.Height)));
     for (int y = first; y < end; ++y) {
-        const auto row =
-            strip.Pixels.begin() + (static_cast<std::ptrdiff_t>(y) * strip.Width + static_cast<int>(part.Min.x)) * 4;
-        const auto rowEnd = row + static_cast<std::ptrdiff_t>(part.Max.x - part.Min.x) * 4;
-        if (std::any_of(row, rowEnd, [](std::uint8_t channel) { return channel != 0xFF; })) return std::nullopt;
+        const std::uint8_t* row =
+            strip.Pixels.data() + (static_cast<std::ptrdiff_t>(y) * strip.Width + static_cast<int>(part.Min.x)) * 4;
+        for (int x = 0; x < static_cast<int>(part.Max.x - part.Min.x); ++x) {
+            if (!isPlain(row + static_cast<std::ptrdiff_t>(x) * 4)) return std::nullopt;
+        }
     }
     return std::max(end - first, 0);
 }
@@ -107,15 +116,17 @@ void Resources::LoadSpriteIndex() {
     for (auto& [spriteName, sprite] : _sprites) sprite.Half = Lookup(_sprites, spriteName + ".half");
 }
 
-void Resources::FindSolidMiddles(const Bitmap& strip, float top) {
+void Resources::FindPlainMiddles(const Bitmap& strip, float top) {
+    // A middle may cross from one strip into the next, so the rows found plain add up over the strips.
+    const auto addUp = [](int& found, std::optional<int> rows) { found = rows && found >= 0 ? found + *rows : -1; };
     for (const auto& [name, sprite] : _sprites) {
         const Sprite::Borders& slice = sprite.Slice;
         if (slice.Left + slice.Top + slice.Right + slice.Bottom == 0) continue;
-        // A middle may cross from one strip into the next, so the rows found solid add up over the strips.
         for (const Sprite* copy = &sprite; copy; copy = copy->Half) {
-            const std::optional<int> rows = SolidRows(strip, top, MiddleOfCopy(sprite, *copy));
-            int& found = _solidMiddleRows[copy];
-            found = rows && found >= 0 ? found + *rows : -1;
+            const Rect middle = MiddleOfCopy(sprite, *copy);
+            MiddleRows& found = _middleRows[copy];
+            addUp(found.Solid, PlainRows(strip, top, middle, IsSolid));
+            addUp(found.Clear, PlainRows(strip, top, middle, IsClear));
         }
     }
 }
@@ -136,18 +147,19 @@ Texture& Resources::Atlas() {
         const Bitmap strip = _atlasStrips->Take(i);
         const int top = static_cast<int>(i) * strip.Height;
         if (!atlas) atlas = Graphics::Instance().CreateTarget(strip.Width, strip.Height * static_cast<int>(count));
-        FindSolidMiddles(strip, static_cast<float>(top));
+        FindPlainMiddles(strip, static_cast<float>(top));
         atlas->Update(0, top, strip);
     }
     _atlasStrips.reset();
     for (auto& [name, sprite] : _sprites) {
-        bool isSolid = _solidMiddleRows.contains(&sprite);
-        for (const Sprite* copy = &sprite; copy && isSolid; copy = copy->Half) {
-            isSolid = _solidMiddleRows[copy] == static_cast<int>(MiddleOfCopy(sprite, *copy).Size().y);
+        sprite.HasSolidMiddle = sprite.HasClearMiddle = _middleRows.contains(&sprite);
+        for (const Sprite* copy = &sprite; copy; copy = copy->Half) {
+            const int rows = static_cast<int>(MiddleOfCopy(sprite, *copy).Size().y);
+            sprite.HasSolidMiddle = sprite.HasSolidMiddle && _middleRows[copy].Solid == rows;
+            sprite.HasClearMiddle = sprite.HasClearMiddle && _middleRows[copy].Clear == rows;
         }
-        sprite.HasSolidMiddle = isSolid;
     }
-    _solidMiddleRows.clear();
+    _middleRows.clear();
     _atlas = std::move(atlas);
     return *_atlas;
 }

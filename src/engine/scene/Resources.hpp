@@ -61,12 +61,18 @@ private:
 
     Bytes Require(std::string_view name) const;
     void LoadSpriteIndex();
-    /// Adds up, for each copy of a sliced sprite, the rows of its middle that lie in the strip and are opaque white.
-    void FindSolidMiddles(const Bitmap& strip, float top);
+    /// Adds up, for each copy of a sliced sprite, the rows of its middle that lie in the strip and are opaque white,
+    /// and those that are wholly transparent.
+    void FindPlainMiddles(const Bitmap& strip, float top);
 
     ByName<Sprite> _sprites;
-    /// For each copy of a sliced sprite, the rows of its middle found opaque white so far, or -1 once one is not.
-    std::map<const Sprite*, int> _solidMiddleRows;
+    /// Of the middle of a copy of a sliced sprite, the rows found so far to be all opaque white and all transparent;
+    /// each -1 once one is not.
+    struct MiddleRows {
+        int Solid = 0;
+        int Clear = 0;
+    };
+    std::map<const Sprite*, MiddleRows> _middleRows;
     std::unique_ptr<AtlasStrips> _atlasStrips;
     ByName<Template> _templates;
     ByName<Font> _fonts;

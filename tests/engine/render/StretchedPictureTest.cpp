@@ -65,6 +65,48 @@ TEST_F(StretchedPictureTest, WithoutFilteringAPictureComesFromTheCopyNearestItsS
     }
 }
 
+TEST_F(StretchedPictureTest, AnOutlineLeavesOutItsClearMiddleUnlessItIsDrawnOpaque) {
+    Sprite outline = Rounded;
+    outline.HasClearMiddle = true;
+    Image& image = AddCanvas().AddChild("Box").SetSize({200, 100}).Add<Image>(&outline);
+    for (const auto& [mode, area] : {std::pair(Blend::Alpha, 200 * 100 - 160 * 60),
+                                     {Blend::Additive, 200 * 100 - 160 * 60},
+                                     {Blend::Opaque, 200 * 100}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        image.Mode = mode;
+        Draw();
+        EXPECT_NEAR(DrawnArea(), area, 1);
+    }
+}
+
+TEST_F(StretchedPictureTest, UnslicedAndTurnedAnOutlineIsAFrameAroundItsMiddleWithThePictureWhereItWas) {
+    Sprite outline = Rounded;
+    outline.HasClearMiddle = true;
+    SpriteRenderer& flash = SceneObject::Create("Flash").SetLocalRotation(30).Add<SpriteRenderer>(&outline);
+    flash.Mode = Blend::Opaque;
+    Draw();
+    ASSERT_EQ(Drawn.size(), 2U);
+    const float whole = DrawnArea();
+    // From the whole quad's corners, where each point of the picture falls.
+    const std::array<Vertex, 3> quad = Drawn[0].Corners;
+    const Vec2 across = quad[1].Position - quad[0].Position;
+    const Vec2 down = quad[2].Position - quad[1].Position;
+    const Vec2 uvSize = quad[2].Uv - quad[0].Uv;
+
+    flash.Mode = Blend::Alpha;
+    Draw();
+    // Its slices are 40 of its 100 pixels on each side.
+    EXPECT_NEAR(DrawnArea(), whole * (1 - 0.2f * 0.2f), 1);
+    for (const Triangle& triangle : Drawn) {
+        for (const Vertex& corner : triangle.Corners) {
+            const Vec2 share = (corner.Uv - quad[0].Uv) / uvSize;
+            const Vec2 expected = quad[0].Position + across * share.x + down * share.y;
+            EXPECT_NEAR(corner.Position.x, expected.x, 1e-3f);
+            EXPECT_NEAR(corner.Position.y, expected.y, 1e-3f);
+        }
+    }
+}
+
 TEST_F(StretchedPictureTest, FillsCoverTheirShareFromTheRightSide) {
     using enum Image::FillMethod;
     const struct {

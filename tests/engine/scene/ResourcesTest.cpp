@@ -20,25 +20,37 @@ TEST_F(ResourcesTest, TheFirstFolderThatHasAFileSuppliesIt) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("ui/none")));
 }
 
-TEST_F(ResourcesTest, TheAtlasIsMadeOfTheStripsGivenItAndKnowsWhichSlicedMiddlesAreSolid) {
+TEST_F(ResourcesTest, TheAtlasIsMadeOfTheStripsGivenItAndKnowsWhichSlicedMiddlesAreSolidOrClear) {
     NextEnvironment.ResourceFolders = {"/dev/null/packaged"};
     Restart();
-    // A sliced sprite in each of two strips of 8 x 4; a grey pixel lies in the second one's middle.
-    Outside.TheFiles.Write("/dev/null/packaged/Art/atlas.txt",
-                           AsBytes("ui/white 0 0 8 4 2 1 2 1\nui/grey 0 4 8 4 2 1 2 1\n"));
-    for (const char* strip : {"0", "1"}) {
+    // A sliced sprite in each of four strips of 8 x 4, whose middle with a pixel's margin is columns 1 to 6 and rows 0
+    // to 3. The first two are white, with a grey pixel in the second one's middle; the last two are transparent, with
+    // an opaque pixel beside the third one's middle and one in the fourth one's margin, which filtering reads.
+    const char* const names[] = {"ui/white", "ui/grey", "ui/outline", "ui/rim"};
+    std::string index;
+    for (int i = 0; i < 4; ++i) index += fmt::format("{} 0 {} 8 4 2 1 2 1\n", names[i], i * 4);
+    Outside.TheFiles.Write("/dev/null/packaged/Art/atlas.txt", AsBytes(index));
+    for (const char* strip : {"0", "1", "2", "3"}) {
         Outside.TheFiles.Write(fmt::format("/dev/null/packaged/Art/atlas{}.png", strip), AsBytes(strip));
     }
     const auto decode = [](ByteView file, int /*maxSide*/) {
-        Bitmap strip{8, 4, Bytes(8 * 4 * 4, 0xFF)};
-        if (AsText(file) == "1") strip.Pixels[(1 * 8 + 3) * 4] = 0x80;
-        return std::optional(strip);
+        const int strip = AsText(file)[0] - '0';
+        Bitmap pixels{8, 4, Bytes(8 * 4 * 4, strip < 2 ? 0xFF : 0)};
+        if (strip == 1) pixels.Pixels[(1 * 8 + 3) * 4] = 0x80;
+        if (strip == 2) pixels.Pixels[(2 * 8 + 0) * 4 + 3] = 0xFF;
+        if (strip == 3) pixels.Pixels[(0 * 8 + 1) * 4 + 3] = 0xFF;
+        return std::optional(pixels);
     };
     Resources::Instance().LoadAtlasFrom(std::make_unique<AtlasStrips>(Resources::Instance().Reader(), decode));
 
-    EXPECT_EQ(Resources::Instance().Atlas().Size(), Vec2(8, 8));
-    EXPECT_TRUE(SpriteNamed("ui/white")->HasSolidMiddle);
-    EXPECT_FALSE(SpriteNamed("ui/grey")->HasSolidMiddle);
+    EXPECT_EQ(Resources::Instance().Atlas().Size(), Vec2(8, 16));
+    const bool solid[] = {true, false, false, false};
+    const bool clear[] = {false, false, true, false};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(SpriteNamed(names[i])->HasSolidMiddle, solid[i]);
+        EXPECT_EQ(SpriteNamed(names[i])->HasClearMiddle, clear[i]);
+    }
 }
 
 TEST_F(ResourcesTest, ASlicedSpriteHasASolidMiddleEvenWhereItCrossesFromOneStripIntoTheNext) {
