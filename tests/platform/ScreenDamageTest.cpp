@@ -24,15 +24,18 @@ struct Quad {
     Texture* Source = nullptr;
     Blend Mode = Blend::Alpha;
     std::optional<Rect> Clip;
+    /// The part of the source that it shows.
+    Rect Uv{{0, 0}, {1, 1}};
 };
 
 /// Hands the quads to `draw` as batches, one each.
 void DrawQuads(const std::vector<Quad>& quads, const std::function<void(const TriangleBatch&)>& draw) {
     static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
     for (const Quad& quad : quads) {
+        const Rect& uv = quad.Uv;
         const std::array<Vertex, 4> corners{
-            Vertex{quad.Min, quad.Tint, {0, 0}}, Vertex{{quad.Max.x, quad.Min.y}, quad.Tint, {1, 0}},
-            Vertex{quad.Max, quad.Tint, {1, 1}}, Vertex{{quad.Min.x, quad.Max.y}, quad.Tint, {0, 1}}};
+            Vertex{quad.Min, quad.Tint, uv.Min}, Vertex{{quad.Max.x, quad.Min.y}, quad.Tint, {uv.Max.x, uv.Min.y}},
+            Vertex{quad.Max, quad.Tint, uv.Max}, Vertex{{quad.Min.x, quad.Max.y}, quad.Tint, {uv.Min.x, uv.Max.y}}};
         draw({quad.Source, quad.Mode, quad.Clip, corners, kIndices});
     }
 }
@@ -42,7 +45,7 @@ std::vector<PixelArea> ChangesBetween(const std::vector<Quad>& before, const std
     ScreenDamage damage;
     for (const auto* quads : {&before, &after}) {
         damage.Begin(kSize, quads == &after ? background : kBlack);
-        DrawQuads(*quads, [&](const TriangleBatch& batch) { damage.Add(batch, false); });
+        DrawQuads(*quads, [&](const TriangleBatch& batch) { damage.Add(batch); });
     }
     return damage.Changes();
 }
@@ -76,10 +79,10 @@ TEST(ScreenDamageTest, AFirstFrameIsWholeAndTheSameFrameAgainChangesNothing) {
     ScreenDamage damage;
     const std::vector<Quad> scene{{{10, 10}, {50, 40}}, {{100, 100}, {300, 200}, {200, 0, 0, 128}}};
     damage.Begin(kSize, kBlack);
-    DrawQuads(scene, [&](const TriangleBatch& batch) { damage.Add(batch, false); });
+    DrawQuads(scene, [&](const TriangleBatch& batch) { damage.Add(batch); });
     EXPECT_THAT(damage.Changes(), ElementsAre(kWhole));
     damage.Begin(kSize, kBlack);
-    DrawQuads(scene, [&](const TriangleBatch& batch) { damage.Add(batch, false); });
+    DrawQuads(scene, [&](const TriangleBatch& batch) { damage.Add(batch); });
     EXPECT_THAT(damage.Changes(), IsEmpty());
     damage.Begin({kSize.x, kSize.y + 1}, kBlack);
     EXPECT_THAT(damage.Changes(), ElementsAre(PixelArea{{0, 0}, {kSize.x, kSize.y + 1}}));
@@ -116,20 +119,33 @@ TEST(ScreenDamageTest, WhatChangesIsWhereAQuadWasAndWhereItIsAndLittleElse) {
     }
 }
 
-TEST(ScreenDamageTest, OrderCountsAndAChangingTextureChangesInEveryFrame) {
+TEST(ScreenDamageTest, OrderCountsAndARefreshedTextureChangesWhereItIsDrawnFromThere) {
     const Quad red{{0, 0}, {100, 100}, {255, 0, 0, 128}};
     const Quad blue{{50, 50}, {150, 150}, {0, 0, 255, 128}};
     const std::vector<PixelArea> swapped = ChangesBetween({red, blue}, {blue, red});
     EXPECT_TRUE(Covers(swapped, {{50, 50}, {100, 100}}));
 
+    // The left half of a texture, and its right half.
     Blank blank;
-    Texture* const target = &blank;
-    ScreenDamage damage;
-    for (int frame = 0; frame < 3; ++frame) {
-        damage.Begin(kSize, kBlack);
-        DrawQuads({{{10, 10}, {20, 20}, red.Tint, target}}, [&](const TriangleBatch& b) { damage.Add(b, true); });
-        if (frame > 0) {
-            EXPECT_TRUE(Covers(damage.Changes(), {{10, 10}, {20, 20}}));
+    const Quad left{{10, 10}, {20, 20}, red.Tint, &blank, Blend::Alpha, {}, {{0, 0}, {0.5f, 1}}};
+    const Quad right{{100, 10}, {110, 20}, red.Tint, &blank, Blend::Alpha, {}, {{0.6f, 0}, {1, 1}}};
+    const struct {
+        Rect Refreshed;
+        bool ChangesLeft;
+        bool ChangesRight;
+    } cases[] = {{ScreenDamage::kWholeTexture, true, true},
+                 {{{0.7f, 0.2f}, {0.8f, 0.3f}}, false, true},
+                 {{{0.5f, 0}, {0.6f, 1}}, true, true},
+                 {{{0.52f, 0}, {0.58f, 1}}, false, false}};
+    for (const auto& [refreshed, changesLeft, changesRight] : cases) {
+        SCOPED_TRACE(testing::Message() << refreshed.Min.x << " " << refreshed.Max.x);
+        ScreenDamage damage;
+        for (int frame = 0; frame < 3; ++frame) {
+            damage.Begin(kSize, kBlack);
+            DrawQuads({left, right}, [&](const TriangleBatch& b) { damage.Add(b, std::span(&refreshed, 1)); });
+            if (frame == 0) continue;
+            EXPECT_EQ(Covers(damage.Changes(), {{10, 10}, {20, 20}}), changesLeft);
+            EXPECT_EQ(Covers(damage.Changes(), {{100, 10}, {110, 20}}), changesRight);
         }
     }
 }
@@ -201,11 +217,14 @@ TEST(SdlGraphicsTest, AScreenDrawnWhereItChangedShowsWhatOneDrawnWholeShows) {
     struct Pictures {
         std::unique_ptr<Texture> Still;
         std::unique_ptr<Texture> Target;
+        /// Drawn from its left half only.
+        std::unique_ptr<Texture> Halved;
     };
     std::array<Pictures, 2> pictures;
     std::array<SurfaceScreen*, 2> screens{&kept, &whole};
     for (std::size_t i = 0; i < 2; ++i) {
-        pictures[i] = {screens[i]->CreateTexture(Checkers()), screens[i]->CreateTarget(8, 8)};
+        pictures[i] = {screens[i]->CreateTexture(Checkers()), screens[i]->CreateTarget(8, 8),
+                       screens[i]->CreateTexture(Checkers())};
     }
     for (int frame = 0; frame < 24; ++frame) {
         for (std::size_t i = 0; i < 2; ++i) {
@@ -228,9 +247,25 @@ TEST(SdlGraphicsTest, AScreenDrawnWhereItChangedShowsWhatOneDrawnWholeShows) {
                         nullptr,
                         Blend::Alpha,
                         Rect{{120, 0}, {120 + f * 4, 256}}},
-                       {{5, 200}, {13, 208}, {255, 255, 255, 255}, pictures[i].Target.get()}},
+                       {{5, 200}, {13, 208}, {255, 255, 255, 255}, pictures[i].Target.get()},
+                       {{200, 20},
+                        {232, 84},
+                        {255, 255, 255, 255},
+                        pictures[i].Halved.get(),
+                        Blend::Alpha,
+                        {},
+                        Rect{{0, 0}, {0.5f, 1}}}},
                       [&](const TriangleBatch& batch) { screen.Draw(batch); });
+            // Filled as a frame is drawn: where it is not drawn from, then where it is, after and before it is drawn.
+            const Bitmap dot{2, 2, Bytes(2 * 2 * 4, static_cast<std::uint8_t>(frame * 10))};
+            if (frame % 4 == 1) pictures[i].Halved->Update(40 + frame, 8, dot);
+            if (frame == 14) pictures[i].Halved->Update(6, 30, dot);
+            if (frame == 19) {
+                DrawQuads({{{150, 150}, {182, 214}, {255, 255, 255, 255}, pictures[i].Halved.get()}},
+                          [&](const TriangleBatch& batch) { screen.Draw(batch); });
+            }
             screen.Show();
+            if (frame == 8) pictures[i].Halved->Update(12, 40, dot);
         }
         SCOPED_TRACE(frame);
         ASSERT_EQ(kept.ReadScreen().Pixels, whole.ReadScreen().Pixels);
@@ -242,6 +277,29 @@ TEST(SdlGraphicsTest, AScreenDrawnWhereItChangedShowsWhatOneDrawnWholeShows) {
 
 namespace orvalin::platform {
 namespace {
+
+TEST(SdlGraphicsTest, FillingPartOfATextureRedrawsOnlyWhereThatPartIsDrawn) {
+    SurfaceScreen screen(true);
+    const std::unique_ptr<Texture> picture = screen.CreateTexture(Checkers());
+    const auto frame = [&] {
+        screen.Begin(kBlack, nullptr);
+        // The picture's left half.
+        DrawQuads(
+            {{{10, 10}, {42, 74}, {255, 255, 255, 255}, picture.get(), Blend::Alpha, {}, Rect{{0, 0}, {0.5f, 1}}}},
+            [&](const TriangleBatch& batch) { screen.Draw(batch); });
+        return screen.Show();
+    };
+    ASSERT_TRUE(frame());
+    screen.TakeDrawnPixels();
+    const Bitmap dot{2, 2, Bytes(2 * 2 * 4, 0x80)};
+    picture->Update(50, 20, dot);
+    EXPECT_TRUE(frame());
+    EXPECT_EQ(screen.TakeDrawnPixels(), 0U);
+    picture->Update(10, 20, dot);
+    EXPECT_TRUE(frame());
+    EXPECT_GE(screen.TakeDrawnPixels(), 32U * 64U);
+    EXPECT_FALSE(frame());
+}
 
 TEST(SdlGraphicsTest, AScreenThatKeepsItsPictureIsDrawnAgainOnlyWhereItChanged) {
     SurfaceScreen screen(true);

@@ -60,7 +60,6 @@ PixelArea PixelsOf(const Rect& clip) {
 
 void ScreenDamage::Begin(glm::ivec2 size, Color background) {
     std::swap(_tiles, _before);
-    ++_frame;
     _size = size;
     _columns = (size.x + kTileSide - 1) / kTileSide;
     _rows = (size.y + kTileSide - 1) / kTileSide;
@@ -71,10 +70,11 @@ void ScreenDamage::Begin(glm::ivec2 size, Color background) {
         start = Mix(start, word);
     }
     _tiles.assign(At(0, _rows), start);
+    _refreshed.assign(At(0, _rows), 0);
     _triangleAreas.clear();
 }
 
-void ScreenDamage::Add(const TriangleBatch& batch, bool isChanging) {
+void ScreenDamage::Add(const TriangleBatch& batch, std::span<const Rect> refreshed) {
     const PixelArea screen{{0, 0}, _size};
     const PixelArea clip = batch.Clip ? PixelsOf(*batch.Clip).Meet(screen) : screen;
     if (clip.IsEmpty()) {
@@ -84,7 +84,6 @@ void ScreenDamage::Add(const TriangleBatch& batch, bool isChanging) {
 
     std::uint64_t draw = Mix(reinterpret_cast<std::uintptr_t>(batch.Source), static_cast<std::uint64_t>(batch.Mode));
     if (batch.Clip) draw = Mix(draw, HashOf(*batch.Clip));
-    if (isChanging) draw = Mix(draw, _frame);
     for (std::size_t i = 0; i + 2 < batch.Indices.size(); i += 3) {
         const Vertex& a = batch.Vertices[static_cast<std::size_t>(batch.Indices[i])];
         const Vertex& b = batch.Vertices[static_cast<std::size_t>(batch.Indices[i + 1])];
@@ -93,11 +92,19 @@ void ScreenDamage::Add(const TriangleBatch& batch, bool isChanging) {
         _triangleAreas.push_back(area);
         if (area.IsEmpty()) continue;
 
+        const Rect uv{glm::min(a.Uv, glm::min(b.Uv, c.Uv)), glm::max(a.Uv, glm::max(b.Uv, c.Uv))};
+        const auto reaches = [&](const Rect& part) {
+            return uv.Min.x <= part.Max.x && part.Min.x <= uv.Max.x && uv.Min.y <= part.Max.y && part.Min.y <= uv.Max.y;
+        };
+        const bool isRefreshed = std::any_of(refreshed.begin(), refreshed.end(), reaches);
         const std::uint64_t triangle = Mix(Mix(Mix(draw, HashOf(a)), HashOf(b)), HashOf(c));
         const glm::ivec2 first = area.Min / kTileSide;
         const glm::ivec2 last = (area.Max - 1) / kTileSide;
         for (int y = first.y; y <= last.y; ++y) {
-            for (int x = first.x; x <= last.x; ++x) _tiles[At(x, y)] = Mix(_tiles[At(x, y)], triangle);
+            for (int x = first.x; x <= last.x; ++x) {
+                _tiles[At(x, y)] = Mix(_tiles[At(x, y)], triangle);
+                _refreshed[At(x, y)] |= static_cast<std::uint8_t>(isRefreshed);
+            }
         }
     }
 }
@@ -111,7 +118,9 @@ std::vector<PixelArea> ScreenDamage::RowsOfChanges() const {
         here.clear();
         int x = 0;
         while (x < _columns) {
-            const auto isChanged = [&](int column) { return _tiles[At(column, y)] != _before[At(column, y)]; };
+            const auto isChanged = [&](int column) {
+                return _refreshed[At(column, y)] != 0 || _tiles[At(column, y)] != _before[At(column, y)];
+            };
             while (x < _columns && !isChanged(x)) ++x;
             if (x == _columns) break;
             const int start = x;

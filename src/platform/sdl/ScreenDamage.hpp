@@ -42,8 +42,12 @@ public:
     /// Starts a frame of that size, cleared with the colour; the frame recorded until now becomes the one before.
     void Begin(glm::ivec2 size, Color background);
 
-    /// `isChanging`: the texture's pixels may differ from the frame before, so its triangles count as changed.
-    void Add(const TriangleBatch& batch, bool isChanging);
+    /// All of a texture, as a part of it that may have changed.
+    static constexpr Rect kWholeTexture{{-1, -1}, {2, 2}};
+
+    /// `refreshed`: parts of the batch's texture, from 0 to 1 across it, whose pixels may differ from the frame
+    /// before; the triangles that reach into them count as changed.
+    void Add(const TriangleBatch& batch, std::span<const Rect> refreshed = {});
 
     /// Where this frame differs from the one before: at most `kMostAreas` areas, possibly overlapping. The whole
     /// screen when there was no frame before, or it had another size or colour.
@@ -66,8 +70,8 @@ private:
     std::vector<std::uint64_t> _tiles;
     std::vector<std::uint64_t> _before;
     std::vector<PixelArea> _triangleAreas;
-    /// Makes a changing texture's triangles hash apart in every frame.
-    std::uint64_t _frame = 0;
+    /// Whether a triangle drawn from refreshed pixels reaches each tile, which then changes whatever its hash.
+    std::vector<std::uint8_t> _refreshed;
 };
 
 }  // namespace orvalin::platform

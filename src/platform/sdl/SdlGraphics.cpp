@@ -42,7 +42,10 @@ public:
 
     void Update(int x, int y, const Bitmap& pixels) override {
         if (pixels.Pixels.empty()) return;
-        _graphics.BeforeFill();
+        // With a pixel's margin all round, which filtering reads as well.
+        const Vec2 size = _size;
+        _graphics.BeforeFill(*this,
+                             {Vec2(x - 1, y - 1) / size, Vec2(x + pixels.Width + 1, y + pixels.Height + 1) / size});
         const SDL_Rect area{x, y, pixels.Width, pixels.Height};
         if (SDL_UpdateTexture(Get(), &area, pixels.Pixels.data(), pixels.Width * sdl::kBytesPerPixel) != 0) {
             sdl::Fail("Could not fill a texture");
@@ -115,14 +118,12 @@ bool SdlGraphics::ShowFrame(bool isOutputLost) {
     _gathered.Fills = _fills;
     const bool isComparable = _hasShown && !isOutputLost && !_isPartlyDrawn && _gathered.Screen == _shown.Screen;
     const bool isUnchanged = isComparable && _gathered.IsSameAs(_shown);
-    // A texture filled since would look different under the same triangles.
-    const bool mayDrawChanges = isComparable && _keepsPicture && _gathered.Fills == _shown.Fills;
     std::swap(_gathered, _shown);
     _gathered.Clear();
     if (isUnchanged) return false;
 
     if (_keepsPicture) {
-        DrawChanges(_shown, mayDrawChanges);
+        DrawChanges(_shown, isComparable);
     } else {
         const SDL_Rect screen = Convert(_shown.Screen);
         _drawnPixels += static_cast<std::uint64_t>(screen.w) * static_cast<std::uint64_t>(screen.h);
@@ -130,6 +131,7 @@ bool SdlGraphics::ShowFrame(bool isOutputLost) {
     }
     // What was drawn before a fill is not in the record, so the next frame can't be compared with it.
     _hasShown = !std::exchange(_isPartlyDrawn, false);
+    _refills.clear();
     return true;
 }
 
@@ -158,10 +160,11 @@ void SdlGraphics::DrawChanges(const Frame& frame, bool isComparable) {
     std::size_t vertex = 0;
     std::size_t index = 0;
     for (const Call& call : screenCalls) {
-        const bool isChanging = std::find(_targets.begin(), _targets.end(), call.Target) != _targets.end();
+        // A texture drawn into in this frame may have changed anywhere, one filled only where it was filled.
+        const bool isDrawnInto = std::find(_targets.begin(), _targets.end(), call.Target) != _targets.end();
         _damage.Add({call.Target, call.Mode, call.Clip, vertices.subspan(vertex, call.VertexCount),
                      indices.subspan(index, call.IndexCount)},
-                    isChanging);
+                    isDrawnInto ? std::span(&ScreenDamage::kWholeTexture, 1) : RefilledParts(call.Target));
         vertex += call.VertexCount;
         index += call.IndexCount;
     }
@@ -210,13 +213,46 @@ void SdlGraphics::Redraw(std::span<const Call> calls, std::span<const Vertex> ve
     }
 }
 
-void SdlGraphics::BeforeFill() {
+void SdlGraphics::BeforeFill(Texture& texture, const Rect& part) {
     ++_fills;
-    if (!_holdsFrames || _gathered.Calls.empty()) return;
+    if (_keepsPicture) _refills.emplace_back(&texture, part);
     // The triangles gathered so far must still see the old pixels.
+    if (!_holdsFrames || !IsInUse(texture, part)) return;
     Replay(_gathered);
     _gathered.Clear();
     _isPartlyDrawn = true;
+}
+
+bool SdlGraphics::IsInUse(const Texture& texture, const Rect& part) const {
+    std::size_t vertex = 0;
+    std::size_t index = 0;
+    for (const Call& call : _gathered.Calls) {
+        if (call.IsStart && call.Target == &texture) return true;
+        const auto callVertices = std::span(_gathered.Vertices).subspan(vertex, call.VertexCount);
+        const auto callIndices = std::span(_gathered.Indices).subspan(index, call.IndexCount);
+        vertex += call.VertexCount;
+        index += call.IndexCount;
+        if (call.IsStart || call.Target != &texture) continue;
+        for (std::size_t i = 0; i + 2 < callIndices.size(); i += 3) {
+            const Vec2 a = callVertices[static_cast<std::size_t>(callIndices[i])].Uv;
+            const Vec2 b = callVertices[static_cast<std::size_t>(callIndices[i + 1])].Uv;
+            const Vec2 c = callVertices[static_cast<std::size_t>(callIndices[i + 2])].Uv;
+            const Vec2 low = glm::min(a, glm::min(b, c));
+            const Vec2 high = glm::max(a, glm::max(b, c));
+            if (low.x <= part.Max.x && part.Min.x <= high.x && low.y <= part.Max.y && part.Min.y <= high.y) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::span<const Rect> SdlGraphics::RefilledParts(const Texture* texture) {
+    _refilledParts.clear();
+    for (const auto& [filled, part] : _refills) {
+        if (filled == texture) _refilledParts.push_back(part);
+    }
+    return _refilledParts;
 }
 
 void SdlGraphics::Replay(std::span<const Call> calls, std::span<const Vertex> vertices, std::span<const int> indices) {

@@ -88,8 +88,12 @@ private:
     /// Draws the screen's batches again within the area, over the screen's background.
     void Redraw(std::span<const Call> calls, std::span<const Vertex> vertices, std::span<const int> indices,
                 const PixelArea& area);
-    /// Comes before a texture's pixels are replaced.
-    void BeforeFill();
+    /// Comes before a texture's pixels are replaced in `part`, from 0 to 1 across it.
+    void BeforeFill(Texture& texture, const Rect& part);
+    /// Whether the gathered frame draws into the texture, or one of its triangles reaches into that part of it.
+    bool IsInUse(const Texture& texture, const Rect& part) const;
+    /// The parts filled since the frame shown, of that texture.
+    std::span<const Rect> RefilledParts(const Texture* texture);
 
     bool _holdsFrames = false;
     bool _keepsPicture = false;
@@ -105,6 +109,9 @@ private:
     /// Part of the gathered frame has been drawn already.
     bool _isPartlyDrawn = false;
     std::uint64_t _fills = 0;
+    /// The parts of textures filled since the frame shown, which may look different under the same triangles.
+    std::vector<std::pair<const Texture*, Rect>> _refills;
+    std::vector<Rect> _refilledParts;
     bool _hasFailedToDraw = false;
     std::optional<bool> _filtersTextures;
 };
