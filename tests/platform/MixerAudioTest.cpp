@@ -64,8 +64,8 @@ TEST(MixerAudioTest, MusicAskedForWhileItLoadsStartsOnceLoadedUnlessOtherMusicWa
     EXPECT_EQ(Mix_Playing(-1), 0);
 
     opening.set_value();
-    ASSERT_TRUE(Eventually([] { return Mix_Playing(0) == 1; }));
-    EXPECT_EQ(Mix_Paused(0), 1);
+    // The loader starts it and pauses it at once, which another thread may see in between.
+    ASSERT_TRUE(Eventually([] { return Mix_Playing(0) == 1 && Mix_Paused(0) == 1; }));
     audio.SetSuspended(false);
     // The first, once it has loaded, plays as an effect and leaves the music alone.
     ASSERT_TRUE(Eventually([&] {
