@@ -137,15 +137,15 @@ TEST(ScreenDamageTest, OrderCountsAndARefreshedTextureChangesWhereItIsDrawnFromT
                  {{{0.7f, 0.2f}, {0.8f, 0.3f}}, false, true},
                  {{{0.5f, 0}, {0.6f, 1}}, true, true},
                  {{{0.52f, 0}, {0.58f, 1}}, false, false}};
-    for (const auto& [refreshed, changesLeft, changesRight] : cases) {
-        SCOPED_TRACE(testing::Message() << refreshed.Min.x << " " << refreshed.Max.x);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.Refreshed.Min.x << " " << test.Refreshed.Max.x);
         ScreenDamage damage;
         for (int frame = 0; frame < 3; ++frame) {
             damage.Begin(kSize, kBlack);
-            DrawQuads({left, right}, [&](const TriangleBatch& b) { damage.Add(b, std::span(&refreshed, 1)); });
+            DrawQuads({left, right}, [&](const TriangleBatch& b) { damage.Add(b, std::span(&test.Refreshed, 1)); });
             if (frame == 0) continue;
-            EXPECT_EQ(Covers(damage.Changes(), {{10, 10}, {20, 20}}), changesLeft);
-            EXPECT_EQ(Covers(damage.Changes(), {{100, 10}, {110, 20}}), changesRight);
+            EXPECT_EQ(Covers(damage.Changes(), {{10, 10}, {20, 20}}), test.ChangesLeft);
+            EXPECT_EQ(Covers(damage.Changes(), {{100, 10}, {110, 20}}), test.ChangesRight);
         }
     }
 }
