@@ -53,6 +53,12 @@ PixelArea TriangleArea(const Vertex& a, const Vertex& b, const Vertex& c, const 
     return area.Meet(clip);
 }
 
+bool ReadsFrom(const Vertex& a, const Vertex& b, const Vertex& c, const Rect& part) {
+    const Vec2 low = glm::min(a.Uv, glm::min(b.Uv, c.Uv));
+    const Vec2 high = glm::max(a.Uv, glm::max(b.Uv, c.Uv));
+    return low.x <= part.Max.x && part.Min.x <= high.x && low.y <= part.Max.y && part.Min.y <= high.y;
+}
+
 PixelArea PixelsOf(const Rect& clip) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
     return {{round(clip.Min.x), round(clip.Min.y)}, {round(clip.Max.x), round(clip.Max.y)}};
@@ -92,11 +98,8 @@ void ScreenDamage::Add(const TriangleBatch& batch, std::span<const Rect> refresh
         _triangleAreas.push_back(area);
         if (area.IsEmpty()) continue;
 
-        const Rect uv{glm::min(a.Uv, glm::min(b.Uv, c.Uv)), glm::max(a.Uv, glm::max(b.Uv, c.Uv))};
-        const auto reaches = [&](const Rect& part) {
-            return uv.Min.x <= part.Max.x && part.Min.x <= uv.Max.x && uv.Min.y <= part.Max.y && part.Min.y <= uv.Max.y;
-        };
-        const bool isRefreshed = std::any_of(refreshed.begin(), refreshed.end(), reaches);
+        const bool isRefreshed =
+            std::any_of(refreshed.begin(), refreshed.end(), [&](const Rect& part) { return ReadsFrom(a, b, c, part); });
         const std::uint64_t triangle = Mix(Mix(Mix(draw, HashOf(a)), HashOf(b)), HashOf(c));
         const glm::ivec2 first = area.Min / kTileSide;
         const glm::ivec2 last = (area.Max - 1) / kTileSide;

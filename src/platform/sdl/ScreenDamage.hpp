@@ -25,6 +25,9 @@ struct PixelArea {
 /// The pixels a triangle may touch, within the clip; rounded out a pixel, so that no edge is missed.
 PixelArea TriangleArea(const Vertex& a, const Vertex& b, const Vertex& c, const PixelArea& clip);
 
+/// Whether a triangle may read from a part of its texture, given from 0 to 1 across it; an edge that touches counts.
+bool ReadsFrom(const Vertex& a, const Vertex& b, const Vertex& c, const Rect& part);
+
 /// The whole pixels a rectangle covers, its edges rounded to the nearest.
 PixelArea PixelsOf(const Rect& clip);
 

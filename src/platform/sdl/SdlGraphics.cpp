@@ -234,14 +234,10 @@ bool SdlGraphics::IsInUse(const Texture& texture, const Rect& part) const {
         index += call.IndexCount;
         if (call.IsStart || call.Target != &texture) continue;
         for (std::size_t i = 0; i + 2 < callIndices.size(); i += 3) {
-            const Vec2 a = callVertices[static_cast<std::size_t>(callIndices[i])].Uv;
-            const Vec2 b = callVertices[static_cast<std::size_t>(callIndices[i + 1])].Uv;
-            const Vec2 c = callVertices[static_cast<std::size_t>(callIndices[i + 2])].Uv;
-            const Vec2 low = glm::min(a, glm::min(b, c));
-            const Vec2 high = glm::max(a, glm::max(b, c));
-            if (low.x <= part.Max.x && part.Min.x <= high.x && low.y <= part.Max.y && part.Min.y <= high.y) {
-                return true;
-            }
+            const auto corner = [&](std::size_t k) -> const Vertex& {
+                return callVertices[static_cast<std::size_t>(callIndices[i + k])];
+            };
+            if (ReadsFrom(corner(0), corner(1), corner(2), part)) return true;
         }
     }
     return false;
