@@ -151,5 +151,15 @@ TEST_F(GameWindowTest, MesasSoftwareDriverDrawsWithNoMoreThanAFewThreads) {
     EXPECT_LE(drawingThreads, GameWindow::kMostSoftwareDrawingThreads);
 }
 
+TEST_F(GameWindowTest, TheWindowHasNoDepthBuffer) {
+    using GetIntegers = void (*)(unsigned, int*);
+    const auto getIntegers = reinterpret_cast<GetIntegers>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    if (!SDL_GL_GetCurrentContext() || !getIntegers) GTEST_SKIP() << "The screen is not drawn with OpenGL";
+    constexpr unsigned kDepthBits = 0x0D56;
+    int depthBits = -1;
+    getIntegers(kDepthBits, &depthBits);
+    EXPECT_EQ(depthBits, 0);
+}
+
 }  // namespace
 }  // namespace orvalin::platform

@@ -31,6 +31,9 @@ Bitmap BlankBitmap(int width, int height) {
 
 Renderer CreateRenderer(SDL_Window* window, Uint32 flags) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // The game draws flat and never tests depth, yet SDL asks for a depth buffer by default, and a driver that draws
+    // in software carries it through every frame. The renderer makes its window anew with these settings.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Renderer renderer(SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_TARGETTEXTURE));
     if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) Fail("Could not start drawing");
