@@ -36,6 +36,19 @@ TEST(MixerAudioTest, EffectsTakeEachOthersStreamsButNeverTheMusic) {
     EXPECT_EQ(Mix_Playing(-1), 3);
 }
 
+TEST(MixerAudioTest, APauseInTheFirstMillisecondAfterTheDeviceOpensHolds) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const Bytes wav = DiskFiles().Read(ORVALIN_RESOURCES "/Sounds/ui_buy.wav", kAnySize).value();
+    // Each test runs in a process of its own, so SDL's millisecond count starts here, with the device.
+    MixerAudio audio;
+    const Audio::SoundId sound = audio.Load(wav);
+    audio.PlayMusic(sound);
+    audio.SetSuspended(true);
+    EXPECT_EQ(Mix_Paused(0), 1);
+    audio.SetSuspended(false);
+    EXPECT_EQ(Mix_Paused(0), 0);
+}
+
 /// Waits for what another thread brings about, for at most ten seconds.
 bool Eventually(const std::function<bool()>& condition) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -3,6 +3,8 @@
 #include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
 
+#include <chrono>
+
 #include "engine/core/Log.hpp"
 #include "platform/PlatformError.hpp"
 #include "platform/sdl/Sdl.hpp"
@@ -27,7 +29,14 @@ int MixerVolume(float volume) {
 }
 
 void SetChannelPaused(int channel, bool isPaused) {
-    isPaused ? Mix_Pause(channel) : Mix_Resume(channel);
+    if (!isPaused) {
+        Mix_Resume(channel);
+        return;
+    }
+    // The mixer marks a pause with SDL's millisecond count, and a mark of 0 reads as not paused: a pause in the
+    // first millisecond after SDL starts (or as the count wraps, after 49 days) would be lost.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
+    Mix_Pause(channel);
 }
 
 /// Logs what can't be loaded.
@@ -97,6 +106,9 @@ Audio::SoundId MixerAudio::LoadInBackground(std::function<std::optional<Bytes>()
     if (!_mixer) return kNoSound;
     const std::scoped_lock lock(_lock);
     const SoundId place = _mixer->Add(nullptr);
+    std::erase_if(_loads, [](const std::future<void>& load) {
+        return load.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     _loads.push_back(std::async(std::launch::async, [this, place, read = std::move(read)] {
         Mix_Chunk* sound = nullptr;
         try {
@@ -147,7 +159,9 @@ void MixerAudio::StopMusic() {
 }
 
 void MixerAudio::SetMusicVolume(float volume) {
-    if (_mixer) Mix_Volume(kMusicChannel, MixerVolume(volume));
+    if (!_mixer) return;
+    const std::scoped_lock lock(_lock);
+    Mix_Volume(kMusicChannel, MixerVolume(volume));
 }
 
 void MixerAudio::HaltMusic() {

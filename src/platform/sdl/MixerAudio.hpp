@@ -46,7 +46,7 @@ private:
     bool _isSuspended = false;
     /// The music that was asked for while it was still loading.
     SoundId _awaitedMusic = kNoSound;
-    /// Last, so that they end before the rest goes.
+    /// Those under way, and any that ended since the last load began. Last, so that they end before the rest goes.
     std::vector<std::future<void>> _loads;
 };
 
