@@ -71,6 +71,33 @@ double Energy(const Audio& audio, std::size_t first = 0, std::size_t count = SIZ
     return energy;
 }
 
+/// The game plays the music at this volume and every effect at full volume.
+constexpr double kMusicVolume = 0.4;
+/// Four bars of the music.
+constexpr double kSectionSeconds = 12;
+
+/// `seconds` of the music from `from`, as the game plays it.
+Audio AsPlayed(const Audio& music, double from, double seconds) {
+    Audio part;
+    for (std::size_t side = 0; side < 2; ++side) {
+        const auto first = music.Channels[side].begin() + static_cast<std::ptrdiff_t>(ToFrames(from));
+        part.Channels[side].assign(first, first + static_cast<std::ptrdiff_t>(ToFrames(seconds)));
+        for (double& sample : part.Channels[side]) sample *= kMusicVolume;
+    }
+    return part;
+}
+
+/// The two played together, for as long as the shorter lasts.
+Audio Mixed(const Audio& first, const Audio& second) {
+    Audio mix;
+    mix.Resize(std::min(first.Frames(), second.Frames()));
+    for (std::size_t side = 0; side < 2; ++side) {
+        for (std::size_t i = 0; i < mix.Frames(); ++i)
+            mix.Channels[side][i] = first.Channels[side][i] + second.Channels[side][i];
+    }
+    return mix;
+}
+
 class PackagedSounds : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -99,14 +126,43 @@ TEST_F(PackagedSounds, EffectsAreLevelAndNeitherClipNorClick) {
 }
 
 TEST_F(PackagedSounds, ABusyVolleyDoesNotClip) {
-    // The game plays each effect at most twenty times a second.
+    // The game plays each effect at most twenty times a second, so five of them at that pace repeat every twentieth
+    // of a second: one such period, laid over the whole music, is every moment of the busiest volley.
     Audio volley;
-    volley.Resize(ToFrames(2.5));
+    volley.Resize(ToFrames(1));
     for (const char* name : {"brick_hit", "brick_destroy", "brick_iron", "item_laser", "thunder"}) {
-        const Audio each = Repeated(_effects.at(name), 20, 2);
-        for (std::size_t i = 0; i < each.Frames(); ++i) volley.Channels[0][i] += each.Channels[0][i];
+        const Audio each = Repeated(_effects.at(name), 20, 1);
+        for (std::size_t side = 0; side < 2; ++side) {
+            for (std::size_t i = 0; i < volley.Frames(); ++i) volley.Channels[side][i] += each.Channels[side][i];
+        }
     }
+    const std::size_t period = ToFrames(0.05);
+    const std::size_t settled = ToFrames(0.5);
     EXPECT_LT(Peak(volley), 0);
+
+    Audio overMusic = AsPlayed(_music, 0, static_cast<double>(_music.Frames()) / kSampleRate);
+    for (std::size_t side = 0; side < 2; ++side) {
+        for (std::size_t i = 0; i < overMusic.Frames(); ++i)
+            overMusic.Channels[side][i] += volley.Channels[side][settled + i % period];
+    }
+    EXPECT_LT(Peak(overMusic), 0);
+}
+
+TEST_F(PackagedSounds, AVolleyIsHeardOverTheMusicAsTheGameMixesThem) {
+    const Audio hits = Repeated(_effects.at("brick_hit"), 20, kSectionSeconds);
+    const Audio& warning = _effects.at("block_warning");
+    const auto throughAPhone = [](const Audio& audio) { return IntegratedLoudness(HighPassed(audio, 1000)); };
+    for (double from = 0; from < static_cast<double>(_music.Frames()) / kSampleRate - 1; from += kSectionSeconds) {
+        SCOPED_TRACE(from);
+        const Audio music = AsPlayed(_music, from, kSectionSeconds);
+        const double volley = IntegratedLoudness(Mixed(hits, music));
+        EXPECT_GE(volley, -20);
+        EXPECT_LE(volley, -16);
+        EXPECT_GE(IntegratedLoudness(hits), IntegratedLoudness(music) + 6);
+        EXPECT_GE(throughAPhone(hits), throughAPhone(music) + 3);
+        EXPECT_GE(IntegratedLoudness(warning), IntegratedLoudness(music) + 6);
+        EXPECT_GE(throughAPhone(warning), throughAPhone(music) + 3);
+    }
 }
 
 TEST_F(PackagedSounds, AVolleyOfHitsStaysUnderTheFanfareAndThunderIsNotShrill) {
@@ -115,11 +171,13 @@ TEST_F(PackagedSounds, AVolleyOfHitsStaysUnderTheFanfareAndThunderIsNotShrill) {
     EXPECT_LT(Energy(HighPassed(thunder, 2000)), 0.2 * Energy(thunder));
 }
 
-TEST_F(PackagedSounds, WhatLandsWarnsOrBlowsUpCarriesThroughASmallSpeaker) {
+TEST_F(PackagedSounds, WhatLandsWarnsBlowsUpOrThundersCarriesThroughASmallSpeaker) {
     for (const char* name : {"brick_drop_down", "block_warning", "block_bomb"}) {
         const Audio& effect = _effects.at(name);
         EXPECT_GT(Loudness(HighPassed(effect, 500)), Loudness(effect) - 6) << name;
     }
+    const Audio thunder = Repeated(_effects.at("thunder"), 20, 2);
+    EXPECT_GT(IntegratedLoudness(HighPassed(thunder, 500)), IntegratedLoudness(thunder) - 1);
 }
 
 TEST_F(PackagedSounds, MusicRisesAndFallsAndIsNotDark) {

@@ -11,4 +11,8 @@ double Peak(const Audio& audio);
 /// hears little of the deep bass, and is keenest in the treble.
 double Loudness(const Audio& audio);
 
+/// The loudness of the whole sound in LUFS, as broadcasters and app stores measure it (ITU-R BS.1770): weighted for
+/// the ear, in blocks of 0.4 s, leaving out the silences and what is 10 LU under the rest.
+double IntegratedLoudness(const Audio& audio);
+
 }  // namespace orvalin::content

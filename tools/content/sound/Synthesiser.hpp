@@ -6,7 +6,7 @@
 namespace orvalin::content {
 
 /// The loudness of a recipe whose level is 0. It leaves room for many effects to sound at once.
-inline constexpr double kCommonLoudness = -24;
+inline constexpr double kCommonLoudness = -20;
 /// No sound peaks above this; one that would is turned down.
 inline constexpr double kPeakCeiling = -4;
 
