@@ -45,7 +45,14 @@ TEST_F(ShopTest, EveryProductGivesWhatItShowsAndNothingWhenCancelled) {
     for (const auto& product : kProducts) {
         SCOPED_TRACE(product.Button);
         Tap(fmt::format("{}/TheToggle", product.Tab));
-        Purchase(product.Button, "CancelBtn");
+        Tap(product.Button);
+        AwaitPopup("LocalStore");
+        Game().Wait(0.5);
+        Screenshot(fmt::format("store-{}", product.Gold));
+        const std::string_view contents = product.Items == 0 ? "{} gold" : "{} gold and items";
+        EXPECT_TRUE(Shows(fmt::format(fmt::runtime(contents), framework::NumberText(product.Gold))));
+        Tap("LocalStore/CancelBtn");
+        Ready();
         EXPECT_EQ(Gained(), GoodsOf(gold, items));
         EXPECT_TRUE(Shows(framework::NumberText(product.Gold)));
         Purchase(product.Button);
