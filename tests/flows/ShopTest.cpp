@@ -67,6 +67,28 @@ TEST_F(ShopTest, EveryProductGivesWhatItShowsAndNothingWhenCancelled) {
     EXPECT_EQ(Gained(), GoodsOf(gold, items));
 }
 
+TEST_F(ShopTest, TheGainOfAPurchaseShowsClearOfTheShopInTheMenuAndInAGame) {
+    constexpr int kMostFrames = 200;
+    const auto buyAndWatchTheGain = [&](std::string_view where) {
+        SCOPED_TRACE(where);
+        Purchase("GoldPack1/BuyBtn");
+        Await("the gain", [] { return Has("Canvas_Rewards/QuantityText"); });
+        Screenshot(fmt::format("gain-{}", where));
+        const float shopTop = drive::FindActive("UIShopPopupPanel/Body")->WorldRect().Max.y;
+        for (int frame = 0; frame < kMostFrames && Has("Canvas_Rewards/QuantityText"); ++frame) {
+            EXPECT_GT(drive::FindActive("Canvas_Rewards/QuantityText")->WorldRect().Min.y, shopTop);
+            Game().Frames(1);
+        }
+        EXPECT_FALSE(Has("Canvas_Rewards/QuantityText"));
+    };
+    Tap("UIMainMenuPanel/ShopBtn");
+    buyAndWatchTheGain("menu");
+    Game().Back();
+    StartEndlessGame();
+    Tap("UIGameMainPanel/GoldBtn");
+    buyAndWatchTheGain("game");
+}
+
 TEST_F(ShopTest, ThePromotionAddsToGoldPacksOnlyAtTheRateOfTheDayOfDelivery) {
     Tap("UIMainMenuPanel/ShopBtn");
     EXPECT_FALSE(Has("GoldPack1/BoosterText"));
