@@ -72,7 +72,7 @@ void LocalizedText::Refresh() {
 }
 
 std::optional<std::string> LocalizedText::TextIn(const LocalizationSource& source, SystemLanguage language) const {
-    const std::optional<std::string> text = source.FindText(Key, language);
+    std::optional<std::string> text = source.FindText(Key, language);
     if (!text || !_paramValues) return text;
     std::vector<std::string> values;
     for (const Parameter& value : *_paramValues) {
