@@ -24,8 +24,9 @@ protected:
 };
 
 TEST_F(ProtocolTest, ABadLineIsRefusedBeforeAnythingHappens) {
-    for (const char* line : {"wait", "wait -1", "wait nan", "wait 1 2", "frames 1.5", "press 1", "release now", "key 0",
-                             "tap", "tap No/Such", "shoot 91", "shoot 0", "clock 1e30", "state all", "\xFF"}) {
+    for (const char* line :
+         {"wait", "wait -1", "wait nan", "wait 1 2", "frames 1.5", "press 1", "release now", "key 0", "tap",
+          "tap No/Such", "stage 0", "stage 9999", "shoot 91", "shoot 0", "clock 1e30", "state all", "\xFF"}) {
         EXPECT_THAT(Answer(Game, line), StartsWith(R"({"ok":false,"error":")")) << line;
     }
     EXPECT_EQ(Time::FrameCount(), 0);

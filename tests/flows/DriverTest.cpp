@@ -1,4 +1,5 @@
 #include "board/game/GameManager.hpp"
+#include "drive/Protocol.hpp"
 #include "flows/FlowTest.hpp"
 
 namespace orvalin {
@@ -24,6 +25,26 @@ TEST_F(DriverTest, AShotLeavesAtTheAngleAskedFor) {
         NextOptions.DataFolder += "-again";
         Start();
     }
+}
+
+TEST_F(DriverTest, AStageOpensAtACommandAsForAPlayerWhoHasReachedIt) {
+    constexpr char kDone[] = R"({"ok":true})";
+    Start();
+    EXPECT_EQ(drive::Answer(Game(), "stage 27"), kDone);
+    EXPECT_EQ(State().Scene, "Game");
+    EXPECT_EQ(State().World.Stage, 27);
+    EXPECT_EQ(State().World.State, "AllBallReady");
+    EXPECT_EQ(User().ThePackedUserData.ThePackedUserStageInfo.size(), 26);
+    EXPECT_EQ(TopPopup(), "");
+
+    // Later, it goes through the menu, where a stage that is still locked can't be opened.
+    Kill();
+    NextOptions.DataFolder += "-again";
+    StartAtMenu(3);
+    EXPECT_THAT(drive::Answer(Game(), "stage 5"), testing::HasSubstr("no open cell of stage 5"));
+    EXPECT_EQ(State().Scene, "Main");
+    EXPECT_EQ(drive::Answer(Game(), "stage 2"), kDone);
+    EXPECT_EQ(State().World.Stage, 2);
 }
 
 }  // namespace

@@ -16,11 +16,8 @@
 #include "drive/Protocol.hpp"
 #include "drive/ReturningPlayer.hpp"
 #include "engine/io/DiskFiles.hpp"
-#include "engine/render/Camera.hpp"
-#include "engine/scene/Scenes.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "platform/desktop/Variable.hpp"
-#include "screens/menu/UIStageSelectItemPanel.hpp"
 
 namespace orvalin {
 namespace {
@@ -102,23 +99,13 @@ void FlowTest::SetMap(int stage, std::string_view rows) {
 }
 
 void FlowTest::EnterStage(int stage) {
-    Ready();
-    std::optional<Vec2> center;
-    Scenes::Instance().Root().ForEach<screens::UIStageSelectItemPanel>(
-        [&](const screens::UIStageSelectItemPanel& item) {
-            if (item.IsLive() && item.stageDataIndex == stage - 1) center = WorldToScreen(item.Object().Position());
-        });
-    if (!center) Abort(fmt::format("stage {} is not in view", stage));
-    Game().Press(*center);
-    Game().Release();
-    Await("the stage", [&] { return State().World.State != "None"; });
-    Ready();
+    Do([&] { Game().EnterStage(stage); });
 }
 
 void FlowTest::StartOnMap(int stage, std::string_view rows) {
     SetMap(stage, rows);
-    StartAtMenu(stage - 1);
-    EnterStage(stage);
+    Start();
+    Do([&] { Game().OpenStage(stage); });
 }
 
 std::string FlowTest::TopPopup() {

@@ -161,6 +161,18 @@ TEST_F(HudControlsTest, TheStarsFollowTheScoreUpAndDown) {
     }
 }
 
+TEST_F(HudControlsTest, TheBarsFillComesOutFromBehindTheFirstStar) {
+    const SceneObject& fill = *Hud().ScoreBarSlider->Object().Find("Fill");
+    const int star3 = CurrentWorld().TheStageData.Star3Score;
+    for (const auto& [share, isShown] : {std::pair{0.05, false}, {0.5, true}, {0.08, false}}) {
+        CurrentWorld().Score = static_cast<int>(share * star3);
+        Hud().UpdateScore();
+        Game().Wait(3);
+        EXPECT_GT(Hud().ScoreBarSlider->Value(), 0);
+        EXPECT_EQ(fill.IsActive(), isShown) << "at " << share << " of three stars";
+    }
+}
+
 TEST_F(HudControlsTest, ARestartedDirectorLeavesNoInputBlock) {
     int arrivals = 0;
     for (int flight = 0; flight < 2; ++flight)

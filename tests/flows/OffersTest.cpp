@@ -50,7 +50,8 @@ TEST_F(OffersTest, TheAdsAreRemovedForGoodFromTheShopOverAGame) {
 TEST_F(OffersTest, TheStarterKitIsGrantedOnce) {
     Tap("UIMainMenuPanel/StarterKitBtn");
     Purchase("UIStarterKitPanel/BuyBtn", "CancelBtn");
-    EXPECT_TRUE(Shows("1300 gold"));
+    Screenshot("starter-kit");
+    EXPECT_TRUE(Shows("1,300 gold"));
     EXPECT_EQ(Gained(), GoodsOf(0));
     Purchase("UIStarterKitPanel/BuyBtn");
     for (int run = 0; run < 2; ++run) {

@@ -11,6 +11,7 @@
 #include "engine/render/Label.hpp"
 #include "flows/FlowTest.hpp"
 #include "framework/sound/SoundManager.hpp"
+#include "screens/MainMenu.hpp"
 #include "services/ads/Consent.hpp"
 
 namespace orvalin {
@@ -81,10 +82,15 @@ TEST_F(SettingsTest, RemindersGoOffForGoodAndComeBack) {
 
 TEST_F(SettingsTest, ALanguageTakesEffectAtOnceAndLastsOverARestart) {
     StartInSettings();
+    User().AddGold(1866 - User().Gold());
+    screens::MainMenu::Instance().OnForceCurrencyGold();
+    EXPECT_TRUE(Shows("1,866"));
     Tap("UISettingPanel/LanguageBtn");
     Tap("UILanguagePanel/de");
     EXPECT_EQ(TopPopup(), "UILanguagePanel");
-    EXPECT_THAT(State().Texts, testing::IsSupersetOf({"Sprache", "Einstellungen", "English", "日本語", "Tiếng Việt"}));
+    Screenshot("german-menu-gold");
+    EXPECT_THAT(State().Texts,
+                testing::IsSupersetOf({"Sprache", "Einstellungen", "English", "日本語", "Tiếng Việt", "1.866"}));
     EXPECT_TRUE(Has("UILanguagePanel/de/Chosen"));
     EXPECT_FALSE(Has("UILanguagePanel/en/Chosen"));
 

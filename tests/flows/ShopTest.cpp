@@ -45,7 +45,14 @@ TEST_F(ShopTest, EveryProductGivesWhatItShowsAndNothingWhenCancelled) {
     for (const auto& product : kProducts) {
         SCOPED_TRACE(product.Button);
         Tap(fmt::format("{}/TheToggle", product.Tab));
-        Purchase(product.Button, "CancelBtn");
+        Tap(product.Button);
+        AwaitPopup("LocalStore");
+        Game().Wait(0.5);
+        Screenshot(fmt::format("store-{}", product.Gold));
+        const std::string_view contents = product.Items == 0 ? "{} gold" : "{} gold and items";
+        EXPECT_TRUE(Shows(fmt::format(fmt::runtime(contents), framework::NumberText(product.Gold))));
+        Tap("LocalStore/CancelBtn");
+        Ready();
         EXPECT_EQ(Gained(), GoodsOf(gold, items));
         EXPECT_TRUE(Shows(framework::NumberText(product.Gold)));
         Purchase(product.Button);
@@ -58,6 +65,28 @@ TEST_F(ShopTest, EveryProductGivesWhatItShowsAndNothingWhenCancelled) {
     Ready();
     EXPECT_EQ(TopPopup(), "");
     EXPECT_EQ(Gained(), GoodsOf(gold, items));
+}
+
+TEST_F(ShopTest, TheGainOfAPurchaseShowsClearOfTheShopInTheMenuAndInAGame) {
+    constexpr int kMostFrames = 200;
+    const auto buyAndWatchTheGain = [&](std::string_view where) {
+        SCOPED_TRACE(where);
+        Purchase("GoldPack1/BuyBtn");
+        Await("the gain", [] { return Has("Canvas_Rewards/QuantityText"); });
+        Screenshot(fmt::format("gain-{}", where));
+        const float shopTop = drive::FindActive("UIShopPopupPanel/Body")->WorldRect().Max.y;
+        for (int frame = 0; frame < kMostFrames && Has("Canvas_Rewards/QuantityText"); ++frame) {
+            EXPECT_GT(drive::FindActive("Canvas_Rewards/QuantityText")->WorldRect().Min.y, shopTop);
+            Game().Frames(1);
+        }
+        EXPECT_FALSE(Has("Canvas_Rewards/QuantityText"));
+    };
+    Tap("UIMainMenuPanel/ShopBtn");
+    buyAndWatchTheGain("menu");
+    Game().Back();
+    StartEndlessGame();
+    Tap("UIGameMainPanel/GoldBtn");
+    buyAndWatchTheGain("game");
 }
 
 TEST_F(ShopTest, ThePromotionAddsToGoldPacksOnlyAtTheRateOfTheDayOfDelivery) {

@@ -53,19 +53,19 @@ protected:
     SmallTable* Table;
 };
 
-TEST_F(LocalizedTextTest, ShownTextsFollowTheLanguageAtOnceAndHiddenOnesWhenShown) {
+TEST_F(LocalizedTextTest, ShownTextsFollowTheLanguageAtOnceNumbersIncludedAndHiddenOnesWhenShown) {
     auto& shown = Make("");
     auto& hidden = Make<LocalizeTMTextMesh>("OF");
     Make("OF").Object().DestroyNow();
-    shown.ForceKeyChangeWithFormat("OF", 3, "five");
+    shown.ForceKeyChangeWithFormat("OF", 1300, "five");
     hidden.Object().SetActive(false);
-    EXPECT_EQ(shown.TextInst->Text(), "3 of five");
+    EXPECT_EQ(shown.TextInst->Text(), "1,300 of five");
     EXPECT_EQ(LocalizeTMText::LocalizeTextList().size(), 1u);
 
     Table->Player = French;
     LocalizeTMText::LocalizeChanged();
     LocalizeTMTextMesh::LocalizeChanged();
-    EXPECT_EQ(shown.TextInst->Text(), "five sur 3");
+    EXPECT_EQ(shown.TextInst->Text(), "five sur 1 300");
     EXPECT_EQ(shown.TextInst->Typeface->Face, "French");
     EXPECT_EQ(shown.TextInst->Material.ShadowOffset, Vec2(0, 0));
     EXPECT_EQ(hidden.TextInst->Text(), "{0} of {1}");

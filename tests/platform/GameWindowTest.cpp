@@ -132,8 +132,9 @@ TEST_F(GameWindowTest, WhatWasDrawnBeforeATextureIsRefilledKeepsItsOldPixels) {
         picture->Update(0, 0, Solid({0, 0, 200, 255}));
         Cover(*Window, *picture, 100, 200);
         EXPECT_TRUE(Window->Present());
-        EXPECT_EQ(pixelAt(50), (std::vector<std::uint8_t>{200, 0, 0}));
-        EXPECT_EQ(pixelAt(150), (std::vector<std::uint8_t>{0, 0, 200}));
+        // Well inside each part, as the window opens smaller than the screen on a small desktop.
+        EXPECT_EQ(pixelAt(25), (std::vector<std::uint8_t>{200, 0, 0}));
+        EXPECT_EQ(pixelAt(125), (std::vector<std::uint8_t>{0, 0, 200}));
         picture->Update(0, 0, Solid({200, 0, 0, 255}));
     }
 }

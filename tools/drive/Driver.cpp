@@ -7,8 +7,11 @@
 
 #include "app/Game.hpp"
 #include "app/Launch.hpp"
+#include "data/tables/DataManager.hpp"
 #include "drive/ObjectPath.hpp"
 #include "drive/Observe.hpp"
+#include "drive/ReturningPlayer.hpp"
+#include "drive/StageCell.hpp"
 #include "engine/headless/HeadlessBackends.hpp"
 #include "engine/io/DiskFiles.hpp"
 #include "engine/render/Camera.hpp"
@@ -168,6 +171,27 @@ void Driver::SetPaused(bool isPaused) {
 void Driver::Quit() {
     _rig->TheRuntime->RequestQuit();
     RunFrame();
+}
+
+void Driver::OpenStage(int stage) {
+    RequireRunning();
+    const auto stages = std::ssize(data::DataManager::Instance().RawStageDataCollection.DataArray);
+    if (stage < 1 || stage > stages)
+        throw DriveError(fmt::format("there is no stage {}; they go from 1 to {}", stage, stages));
+    if (Time::FrameCount() == 0) BecomeReturningPlayer(stage - 1);
+    EnterStage(stage);
+}
+
+void Driver::EnterStage(int stage) {
+    constexpr double kStartSeconds = 60;
+    Ready();
+    const std::optional<Vec2> center = StageCellCenter(stage);
+    if (!center) throw DriveError(fmt::format("the menu shows no open cell of stage {}", stage));
+    Press(*center);
+    Release();
+    if (!RunUntil([] { return observe::Glance().World != "None"; }, kStartSeconds))
+        throw DriveError(fmt::format("stage {} did not start", stage));
+    Ready();
 }
 
 GameState Driver::State() const {

@@ -62,6 +62,14 @@ public:
     /// Ends the game as closing its window does.
     void Quit();
 
+    // Ways into a stage, counted from 1. Each runs until the stage waits for the player.
+
+    /// Before any frame has run, the player becomes one who has cleared the stages before it with one star and has
+    /// been greeted today; later, the menu must show the stage's cell.
+    void OpenStage(int stage);
+    /// Taps the stage's cell in the menu.
+    void EnterStage(int stage);
+
     // Looking
 
     GameState State() const;

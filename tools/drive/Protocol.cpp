@@ -55,6 +55,7 @@ std::function<void()> Parse(Driver& driver, std::string_view command, Arguments&
     if (command == "suspend") return call(&Driver::Suspend);
     if (command == "resume") return call(&Driver::Resume);
     if (command == "clock") return call(&Driver::AdvanceClock, arguments.Number(-kLongestClockJump, kLongestClockJump));
+    if (command == "stage") return call(&Driver::OpenStage, arguments.Count());
     if (command == "shot") return call(&Driver::Shot, std::string(arguments.Rest()));
     throw DriveError(fmt::format("there is no command '{}'", command));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Resources.hpp"
 #include "framework/text/LocalizationSource.hpp"
+#include "framework/text/NumberText.hpp"
 #include "framework/text/ResourceAsyncLoader.hpp"
 #include "framework/tween/pTween.hpp"
 
@@ -39,7 +40,7 @@ void LocalizedText::ForceKeyChange(std::string_view key) {
     OnLanguageChange();
 }
 
-void LocalizedText::ForceKeyChangeWithFormat(std::string_view key, std::vector<std::string> paramValues) {
+void LocalizedText::ForceKeyChangeWithFormat(std::string_view key, std::vector<Parameter> paramValues) {
     _paramValues = std::move(paramValues);
     Key = key;
     OnLanguageChange();
@@ -71,8 +72,14 @@ void LocalizedText::Refresh() {
 }
 
 std::optional<std::string> LocalizedText::TextIn(const LocalizationSource& source, SystemLanguage language) const {
-    const std::optional<std::string> text = source.FindText(Key, language);
-    return text && _paramValues ? TryCompositeFormat(*text, *_paramValues) : text;
+    std::optional<std::string> text = source.FindText(Key, language);
+    if (!text || !_paramValues) return text;
+    std::vector<std::string> values;
+    for (const Parameter& value : *_paramValues) {
+        const std::int64_t* number = std::get_if<std::int64_t>(&value);
+        values.push_back(number ? NumberText(*number, language) : std::get<std::string>(value));
+    }
+    return TryCompositeFormat(*text, values);
 }
 
 void LocalizedText::WhenLoaded(std::function<void(const LocalizationSource&)> apply) {

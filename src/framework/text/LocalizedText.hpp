@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/render/Label.hpp"
@@ -37,12 +40,15 @@ public:
 
     void ForceKeyChange(std::string_view key);
 
+    /// A text, or a whole number, which is grouped as the language shown groups it: "1,300 gold", "1.300 Gold".
+    using Parameter = std::variant<std::string, std::int64_t>;
+
     /// The values, numbers or texts, go in place of {0}, {1} and so on, in whatever language is shown.
     template <class... Values>
     void ForceKeyChangeWithFormat(std::string_view key, const Values&... paramValues) {
-        ForceKeyChangeWithFormat(key, FormatValues(paramValues...));
+        ForceKeyChangeWithFormat(key, std::vector<Parameter>{ParameterOf(paramValues)...});
     }
-    void ForceKeyChangeWithFormat(std::string_view key, std::vector<std::string> paramValues);
+    void ForceKeyChangeWithFormat(std::string_view key, std::vector<Parameter> paramValues);
 
 protected:
     /// The texts of one class, in the order of their creation.
@@ -58,6 +64,15 @@ protected:
     void Destroyed() override;
 
 private:
+    template <class Value>
+    static Parameter ParameterOf(const Value& value) {
+        if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, bool> && !std::is_same_v<Value, char>) {
+            return static_cast<std::int64_t>(value);
+        } else {
+            return fmt::format("{}", value);
+        }
+    }
+
     void Refresh();
     std::optional<std::string> TextIn(const LocalizationSource& source, SystemLanguage language) const;
     void WhenLoaded(std::function<void(const LocalizationSource&)> apply);
@@ -65,7 +80,7 @@ private:
     /// Makes the font of labels without one of their own that of the player's language.
     static void FollowPlayerFace(const LocalizationSource& source);
 
-    std::optional<std::vector<std::string>> _paramValues;
+    std::optional<std::vector<Parameter>> _paramValues;
     RoutineHandle _fontWait;
 };
 

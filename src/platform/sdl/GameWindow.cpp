@@ -10,6 +10,7 @@
 #include "platform/PlatformError.hpp"
 #include "platform/desktop/Variable.hpp"
 #include "platform/sdl/Letterbox.hpp"
+#include "platform/sdl/OpeningSize.hpp"
 #include "platform/sdl/PictureFile.hpp"
 #include "platform/sdl/Sdl.hpp"
 
@@ -51,8 +52,9 @@ void LimitSoftwareDrawingThreads() {
 
 Vec2 OpeningSize(const WindowPlan& plan) {
     SDL_Rect desktop;
-    if (!plan.OpensAsLargeAsFits || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return plan.ScreenSize;
-    return Letterbox(plan.ScreenSize, Vec2(desktop.w, desktop.h) - kFrameAllowance).Size();
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return plan.ScreenSize;
+    return platform::OpeningSize(plan.ScreenSize, Vec2(desktop.w, desktop.h) - kFrameAllowance,
+                                 plan.OpensAsLargeAsFits);
 }
 
 /// On X11, Mesa's software drivers draw into a picture that stays as it was after it is shown, so that a frame need

@@ -11,7 +11,7 @@ struct WindowPlan {
     /// The name of the desktop entry.
     std::string Identifier;
     Vec2 ScreenSize{0, 0};
-    /// Otherwise it opens at the screen's size.
+    /// Otherwise it opens at the screen's size, or smaller where the desktop has no room for that.
     bool OpensAsLargeAsFits = true;
 };
 

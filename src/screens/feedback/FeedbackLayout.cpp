@@ -32,22 +32,33 @@ void BuildRewardIcon(SceneObject& root) {
     icon.ItemRenderer = AddFlyingSprite(*icon.RewardIconRoots[1], nullptr, 0.8f);
 }
 
-void BuildGainLabel(SceneObject& root) {
-    // The label's point is 100 pixels above the counter, where the banner or the screen's edge would hide it, so its
-    // content hangs in the narrow gap under the counter, clear of the buttons below, and rises toward it.
-    SceneObject& gold = AddNode(root, "Gold", Center(0, -140, 240, 34));
-    gold.Add<CanvasGroup>();
-    Label& text = AddLabel(gold, "QuantityText", {}, Fill(), {28, kGold});
+UIGetRewardInfoItemPanel::GetRewardInfoItemAsset AddGain(SceneObject& root, std::string name, const Place& place,
+                                                         TextAlign align) {
+    SceneObject& gain = AddNode(root, std::move(name), place);
+    gain.Add<CanvasGroup>();
+    Label& text = AddLabel(gain, "QuantityText", {}, Fill(), {28, kGold, align});
     text.Material = {{0, -2}, kBlack.WithAlpha(0.7f)};
 
     AnimationClip rise = SpringIn(0.4f, 0.3f);
     rise.push_back({"", Animated::OffsetY, {{0, -6}, {1.2f, 6, Ease::OutCubic}}});
     rise.push_back({"", Animated::Alpha, {{0.9f, 1}, {1.2f, 0}}});
-    Animator& animator = gold.Add<Animator>(AnimatorController{
+    Animator& animator = gain.Add<Animator>(AnimatorController{
         {.Name = "GetRewardInfoItemGold_Open", .Clip = std::move(rise), .Next = "Done"},
         {.Name = "Done"},
     });
-    root.Add<UIGetRewardInfoItemPanel>().TheGetRewardInfoItemAsset = {{animator, text}};
+    gain.SetActive(false);
+    return {animator, text};
+}
+
+void BuildGainLabel(SceneObject& root) {
+    constexpr float kWidth = 240;
+    constexpr float kGap = 12;
+    // The label's point is 100 pixels above the counter, where the banner or the screen's edge would hide it, so its
+    // content hangs in the narrow gap under the counter, clear of the buttons below, and rises toward it.
+    const auto under = AddGain(root, "Gold", Center(0, -140, kWidth, 34), TextAlign::Center);
+    // A popup that lifts the counter begins right under it; there the point is the counter's left end.
+    const auto beside = AddGain(root, "GoldBeside", Center(-kGap - kWidth / 2, 0, kWidth, 34), TextAlign::Right);
+    root.Add<UIGetRewardInfoItemPanel>().TheGetRewardInfoItemAsset = {under, beside};
 }
 
 void BuildToast(SceneObject& root) {

@@ -10,6 +10,8 @@ void UIGetRewardInfoItemPanel::Open(Vec2 position, int typeIndex, const std::str
     Open();
     Object().SetPosition(position);
     const GetRewardInfoItemAsset& asset = TheGetRewardInfoItemAsset.at(typeIndex);
+    // The pooled label may have shown another kind last time.
+    for (const GetRewardInfoItemAsset& other : TheGetRewardInfoItemAsset) other.TheAnimator->Object().SetActive(false);
     asset.TheAnimator->Object().SetActive(true);
     asset.QuantityText->SetText(textString);
     StartRoutine(etorCloseWhenShown(asset.TheAnimator));

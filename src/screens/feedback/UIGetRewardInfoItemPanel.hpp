@@ -17,8 +17,10 @@ public:
         Handle<Label> QuantityText;
     };
 
-    /// One for each kind of reward; gold is the first.
+    /// Gold under the gold counter, and gold beside a counter that a popup has lifted.
     std::vector<GetRewardInfoItemAsset> TheGetRewardInfoItemAsset;
+    static constexpr int kGoldUnder = 0;
+    static constexpr int kGoldBeside = 1;
 
     using UIPanel::Open;
     void Open(Vec2 position, int typeIndex, const std::string& textString);

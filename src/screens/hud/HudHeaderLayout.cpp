@@ -19,6 +19,9 @@ namespace {
 
 constexpr float kHeaderHeight = 140;
 constexpr float kBarWidth = 240;
+constexpr float kBarHeight = 14;
+constexpr float kStarSide = 38;
+constexpr float kStarRim = 5;
 constexpr float kScoreX = -2;
 constexpr Place kScorePlace = Center(kScoreX, 29, 240, 50);
 
@@ -114,6 +117,15 @@ Animator& AddShine(SceneObject& star) {
     });
 }
 
+/// The first star sits on the bar's start, and a fill that ends close to it shows as a blob between its points; so the
+/// fill shows once it reaches a bar's height past the star's rim.
+void HideFillUnderFirstStar(Slider& bar) {
+    constexpr float kStarReach = kStarSide / 2 + kStarRim + kBarHeight;
+    bar.OnValueChanged.Add([fill = Handle<SceneObject>(bar.Object().Find("Fill"))](float value) {
+        if (value * kBarWidth < kStarReach) fill->SetActive(false);
+    });
+}
+
 void AddStageScore(UIGameMainPanel& hud, SceneObject& header) {
     SceneObject& root = AddNode(header, "NormalMode");
     hud.NormalModeRTTrans = {root};
@@ -121,12 +133,13 @@ void AddStageScore(UIGameMainPanel& hud, SceneObject& header) {
     hud.ScoreText = AddLabel(root, "ScoreText", "0", kScorePlace, {38});
     hud.ScorePopByModeAnims[0] = AddPopAnimator(hud.ScoreText->Object());
 
-    hud.ScoreBarSlider = AddProgressBar(root, "ScoreBarSlider", Center(kScoreX, -22, kBarWidth, 14));
+    hud.ScoreBarSlider = AddProgressBar(root, "ScoreBarSlider", Center(kScoreX, -22, kBarWidth, kBarHeight));
+    HideFillUnderFirstStar(*hud.ScoreBarSlider);
     for (int index = 0; index < Constant::ScoreStarRankCount; ++index) {
         const float x = kScoreX + Spread(index, Constant::ScoreStarRankCount, kBarWidth / 2);
-        SceneObject& star = AddNode(root, "ScoreStar", Center(x, -20, 38, 38));
+        SceneObject& star = AddNode(root, "ScoreStar", Center(x, -20, kStarSide, kStarSide));
         // The dark rim keeps a lit star apart from the bar that runs through it.
-        AddImage(star, "Rim", "icons/star", Fill(-5), kBackground);
+        AddImage(star, "Rim", "icons/star", Fill(-kStarRim), kBackground);
         AddImage(star, "Socket", "icons/star", Fill(), kLine);
         AddImage(star, "Lit", "icons/star", Fill(), kGold);
         hud.ScoreStarShinys[index] = AddShine(star);

@@ -2,6 +2,7 @@
 #include "data/save/UserData.hpp"
 #include "engine/anim/Tween.hpp"
 #include "engine/scene/ObjectPool.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "framework/text/NumberText.hpp"
 #include "screens/ShowPopup.hpp"
@@ -9,6 +10,7 @@
 #include "screens/feedback/UIGetRewardInfoItemPanel.hpp"
 #include "screens/feedback/UserRewardItem.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
+#include "screens/kit/Sortings.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
 #include "shell/SceneStateManager.hpp"
 
@@ -97,9 +99,15 @@ void UIMainMenuPanel::OnChangeCurrencyGold() {
     if (gain <= 0) return;
 
     PlayRewardSound();
-    const Vec2 point = VisibleGoldText().Object().Position() + Vec2{0, 1};
+    const Label& amount = VisibleGoldText();
+    const Canvas& counter = *amount.Object().GetInParents<Canvas>();
+    const bool isLifted = counter.Sort == kit::kLiftedGoldSorting;
+    const Rect place = counter.Object().WorldRect();
+    const Vec2 point = isLifted ? Vec2(place.Min.x, place.Center().y) : amount.Object().Position() + Vec2{0, 1};
     SceneObject& label = Scene().GetRewardInfoItemPool->Spawn(point, *Scene().GetRewardInfoItemRoot);
-    label.Get<UIGetRewardInfoItemPanel>()->Open(point, 0, "+" + framework::NumberText(gain));
+    label.Get<UIGetRewardInfoItemPanel>()->Open(
+        point, isLifted ? UIGetRewardInfoItemPanel::kGoldBeside : UIGetRewardInfoItemPanel::kGoldUnder,
+        "+" + framework::NumberText(gain));
     OnForceCurrencyGold();
 }
 

@@ -3,6 +3,7 @@
 #include "data/save/UserData.hpp"
 #include "data/tables/LocalizationKeywordMapper.hpp"
 #include "framework/text/LocalizeTMText.hpp"
+#include "screens/MainMenu.hpp"
 #include "screens/kit/Buttons.hpp"
 
 namespace orvalin::screens {
@@ -28,6 +29,8 @@ void UILanguagePanel::Open() {
         name.OnLanguageChange();
         cell.GetInChildren<Button>()->OnClick.Set([this, chosen = language] {
             data::UserData::Instance().SetLastLanguage(chosen);
+            // The counter behind is grouped as the language before grouped it.
+            MainMenu::Instance().OnForceCurrencyGold();
             MarkChosenLanguage();
         });
     }
