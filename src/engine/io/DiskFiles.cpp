@@ -84,19 +84,39 @@ std::string CreateFolderOf(const std::string& path) {
     return folder;
 }
 
-}  // namespace
+enum class Links { Follow, Refuse };
 
-std::optional<Bytes> DiskFiles::Read(const std::string& path, std::size_t limit) {
+bool IsLink(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+std::optional<Bytes> ReadFile(const std::string& path, std::size_t limit, Links links) {
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    if (!file.IsOpen() && IsMissing(errno)) return std::nullopt;
-    if (file.IsOpen() && !file.IsRegular()) Fail("read", path, 0, "it is not a regular file");
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | (links == Links::Refuse ? O_NOFOLLOW : 0));
+    if (!file.IsOpen()) {
+        const int code = errno;
+        if (code == ENOENT || (code == ENOTDIR && links == Links::Follow)) return std::nullopt;
+        if (code == ELOOP && IsLink(path)) Fail("read", path, 0, "it is a link, not a file of the game's own");
+        Fail("read", path, code);
+    }
+    if (!file.IsRegular()) Fail("read", path, 0, "it is not a regular file");
     Bytes content;
-    if (!file.IsOpen() || !file.ReadAll(content, limit)) {
+    if (!file.ReadAll(content, limit)) {
         if (errno == EFBIG) Fail("read", path, 0, fmt::format("it holds more than {} bytes", limit));
         Fail("read", path);
     }
     return content;
+}
+
+}  // namespace
+
+std::optional<Bytes> DiskFiles::Read(const std::string& path, std::size_t limit) {
+    return ReadFile(path, limit, Links::Follow);
+}
+
+std::optional<Bytes> DiskFiles::ReadOwn(const std::string& path, std::size_t limit) {
+    return ReadFile(path, limit, Links::Refuse);
 }
 
 void DiskFiles::Write(const std::string& path, ByteView content) {

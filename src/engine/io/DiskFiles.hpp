@@ -13,5 +13,6 @@ public:
     std::optional<std::size_t> Size(const std::string& path) override;
     void Remove(const std::string& path) override;
 };
+    std::optional<Bytes> ReadOwn(const std::string& path, std::size_t limit) override;
 
 }  // namespace orvalin

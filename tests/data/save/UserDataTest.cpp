@@ -130,7 +130,8 @@ TEST_F(UserDataTest, ASaveThatCannotBeReadStopsTheGameAndIsNeverWrittenOver) {
             } else {
                 Outside.TheFiles.FailsToRead = [path = Path(name)](const std::string& read) { return read == path; };
             }
-            EXPECT_THROW(User(), FatalError);
+            // Moving the file away would lose what it holds.
+            EXPECT_THAT([] { User(); }, testing::ThrowsMessage<FatalError>(testing::Not(testing::HasSubstr("move"))));
             EXPECT_TRUE(UserData::IsInstanceNull());
             EXPECT_FALSE(File(name + "broken"));
 

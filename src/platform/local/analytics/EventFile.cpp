@@ -29,7 +29,8 @@ void EventFile::Write(std::string_view service, std::string_view event, const se
 }
 
 void EventFile::DropOlderHalf() {
-    const Bytes content = _files.Read(_path, 2 * _limit).value_or(Bytes());
+    // Never through a link, which would copy what it leads to into the folder.
+    const Bytes content = _files.ReadOwn(_path, 2 * _limit).value_or(Bytes());
     const std::string_view text = AsText(content);
     const std::size_t lineEnd = text.find('\n', text.size() - std::min(text.size(), _limit / 2));
     _files.Write(_path, AsBytes(lineEnd == std::string_view::npos ? std::string_view() : text.substr(lineEnd + 1)));
