@@ -1,7 +1,7 @@
 #include "data/save/SaveFile.hpp"
 
 #include "engine/core/Log.hpp"
-#include "engine/io/Files.hpp"
+#include "engine/io/BrokenCopy.hpp"
 #include "engine/scene/Time.hpp"
 
 namespace orvalin::data {
@@ -48,8 +48,7 @@ bool SaveFile::IsReadyToWrite() const {
 
 void SaveFile::CopyAsideIfBroken() {
     if (!_awaitsBrokenCopy) return;
-    Files& files = Files::Instance();
-    if (const std::optional<Bytes> bytes = files.Read(_path, _limit)) files.Write(_path + "broken", *bytes);
+    CopyBrokenAside(Files::Instance(), _path, _limit);
     _awaitsBrokenCopy = false;
 }
 

@@ -102,16 +102,20 @@ TEST_F(UserDataTest, ABrokenUserSaveIsCopiedAsideAndTheQueuesSurvive) {
     Bytes truncated = *File("upd");
     truncated.pop_back();
 
-    for (const Bytes& broken : {truncated, Bytes(), Hex("C0"), Hex("80"), Hex("F3 9A 07 C1 DD 55")}) {
+    // Each damage after the first is of the fresh save that replaced it, and the copies of all earlier ones stay.
+    const Bytes damages[] = {truncated, Bytes(), Hex("C0"), Hex("80"), Hex("F3 9A 07 C1 DD 55"), Hex("C1")};
+    const char* copies[] = {"updbroken", "updbroken2", "updbroken3", "updbroken4", "updbroken5"};
+    for (const Bytes& broken : damages) {
         PutFile("upd", broken);
         Restart();
         Play();
         EXPECT_EQ(User().Gold(), 200);
-        EXPECT_EQ(File("updbroken"), broken);
         EXPECT_EQ(File("upd"), Encode(User().ThePackedUserData));
         EXPECT_EQ(Purchases().size(), 1u);
         EXPECT_THAT(TakeErrors(), testing::Contains(testing::StartsWith("Broken kRawDataPath data.")));
     }
+    for (std::size_t i = 0; i < std::size(copies); ++i) EXPECT_EQ(File(copies[i]), damages[i]) << copies[i];
+    EXPECT_FALSE(File("updbroken6"));
 }
 
 TEST_F(UserDataTest, ASaveThatCannotBeReadStopsTheGameAndIsNeverWrittenOver) {
@@ -165,6 +169,15 @@ TEST_F(UserDataTest, NeitherSaveIsOverwrittenUntilItsBrokenCopyIsMade) {
         EXPECT_EQ(File(name + "broken"), broken);
         EXPECT_NE(File(name), broken);
         EXPECT_FALSE(TakeErrors().empty());
+
+        // Damage to the fresh file that replaced it gets a copy of its own.
+        const Bytes later = Hex("C1");
+        PutFile(name, later);
+        Restart();
+        Play();
+        EXPECT_EQ(File(name + "broken"), broken);
+        EXPECT_EQ(File(name + "broken2"), later);
+        TakeErrors();
     }
 }
 
