@@ -31,6 +31,13 @@ bool SaveFile::Load(const std::function<void(ByteView)>& load) {
 }
 
 bool SaveFile::Write(ByteView content) {
+    if (content.size() > _limit) {
+        // It could not be read back: the old file stays, and the content in memory.
+        Log::Error("{} is not saved: it would hold {} bytes, more than the {} that it may", _path, content.size(),
+                   _limit);
+        _nextAttempt = Time::RealNow() + kRetrySeconds;
+        return false;
+    }
     try {
         CopyAsideIfBroken();
         Files::Instance().Write(_path, content);

@@ -22,6 +22,9 @@ public:
     /// Replaces the file, and tells whether that worked. After a failure the old file is intact.
     bool Write(ByteView content);
 
+    /// The most that the file may hold.
+    std::size_t Limit() const { return _limit; }
+
     /// Whether the last Load found a file that it could not use.
     bool WasBroken() const { return _wasBroken; }
 

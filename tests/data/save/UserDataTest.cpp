@@ -181,6 +181,33 @@ TEST_F(UserDataTest, NeitherSaveIsOverwrittenUntilItsBrokenCopyIsMade) {
     }
 }
 
+TEST_F(UserDataTest, NoSaveIsWrittenLargerThanItCanBeReadBackAndNoPurchaseIsLost) {
+    QueuePurchase();
+    Play();
+    const Bytes userSave = *File("upd");
+
+    // The oldest requests make room; the purchases never do.
+    const std::string body(9 << 20, 'x');
+    auto& requests = User().ThePackedLocalOnlyData.TheWebAPIRequestQueue.TheQueue;
+    for (const char* url : {"oldest", "newest"}) requests.push_back({url, "POST", body});
+    QueuePurchase();
+    // Nor is a user save written that could not be read back.
+    User().AddBall(std::string(5 << 20, 'B'));
+    Play();
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("is not saved")));
+    EXPECT_EQ(File("upd"), userSave);
+    EXPECT_EQ(Purchases().size(), 2u);
+
+    User().Inventory().UnifiedInventoryDict[UnifiedInventoryItemType::BallInventory].pop_back();
+    User().PropertyChanged();
+    Play(2 * Time::kFrameRate);
+    Restart();
+    EXPECT_EQ(Purchases().size(), 2u);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests.front().URL, "newest");
+    EXPECT_LE(File("lod")->size(), std::size_t{16 << 20});
+}
+
 TEST_F(UserDataTest, AFailedWriteIsTriedOnceASecondAndAgainAtQuit) {
     Play();
     FailWritesTo("upd");
