@@ -10,7 +10,6 @@
 #include "drive/ObjectPath.hpp"
 #include "drive/Observe.hpp"
 #include "engine/headless/HeadlessBackends.hpp"
-#include "engine/io/DiskFiles.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/scene/RunFramesUntil.hpp"
@@ -46,7 +45,7 @@ struct Driver::Rig {
         Virtual.TheDevice.Facts = TheLaunch.TheDevice;
         Virtual.TheGraphics.Output = TheLaunch.TheDevice.ScreenSize;
         const Backends backends{Virtual.TheClock,
-                                Disk,
+                                TheLaunch.TheFiles,
                                 network ? *network : Network,
                                 Virtual.TheAudio,
                                 Virtual.TheDevice,
@@ -58,7 +57,6 @@ struct Driver::Rig {
     app::Launch TheLaunch;
     bool IsReal;
     HeadlessBackends Virtual;
-    DiskFiles Disk;
     platform::CurlWeb Network;
     platform::OffscreenGraphics Screen;
     platform::PangoText Text;

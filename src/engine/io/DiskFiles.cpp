@@ -120,6 +120,7 @@ std::optional<Bytes> DiskFiles::ReadOwn(const std::string& path, std::size_t lim
 }
 
 void DiskFiles::Write(const std::string& path, ByteView content) {
+    if (BeforeChange) BeforeChange(path);
     const std::string folderPath = CreateFolderOf(path);
     const std::string temporary = path + ".tmp";
 
@@ -140,6 +141,7 @@ void DiskFiles::Write(const std::string& path, ByteView content) {
 }
 
 void DiskFiles::Append(const std::string& path, ByteView content) {
+    if (BeforeChange) BeforeChange(path);
     CreateFolderOf(path);
     Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (file.IsOpen() && !file.IsRegular()) Fail("append to", path, 0, "it is not a regular file");
@@ -154,6 +156,7 @@ std::optional<std::size_t> DiskFiles::Size(const std::string& path) {
 }
 
 void DiskFiles::Remove(const std::string& path) {
+    if (BeforeChange) BeforeChange(path);
     if (::unlink(path.c_str()) != 0 && !IsMissing(errno)) Fail("remove", path);
 }
 
