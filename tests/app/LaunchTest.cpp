@@ -4,7 +4,9 @@
 #include <functional>
 
 #include "app/Launch.hpp"
+#include "engine/headless/VirtualClock.hpp"
 #include "engine/io/DiskFiles.hpp"
+#include "platform/local/analytics/EventFile.hpp"
 #include "support/TempFolder.hpp"
 
 namespace orvalin::app {
@@ -82,7 +84,11 @@ TEST(LaunchTest, NothingIsWrittenIntoAFolderThatReplacedTheDataFolder) {
                  [&] { launch.TheFiles.Append(save, AsBytes("!")); }, [&] { launch.TheFiles.Remove(save); }}) {
             EXPECT_THAT(change, testing::ThrowsMessage<FatalError>(testing::HasSubstr("moved or replaced")));
         }
+        // An event, perhaps from another thread, is only lost.
+        platform::EventFile(launch.TheFiles, VirtualClock(), launch.TheEnvironment.DataFolder + "/events.jsonl")
+            .Write("test", "event", {});
         EXPECT_EQ(AsText(*DiskFiles().Read(folder / "second/upd", kAnySize)), "second");
+        EXPECT_FALSE(fs::exists(folder / "second/events.jsonl"));
         fs::remove_all(folder / "second");
     }
     EXPECT_EQ(AsText(*DiskFiles().Read(folder / "first/upd", kAnySize)), "first");

@@ -23,7 +23,9 @@ void EventFile::Write(std::string_view service, std::string_view event, const se
         if (_files.Size(_path).value_or(0) + line.size() > _limit) DropOlderHalf();
         _files.Append(_path, AsBytes(line));
         _isFailing = false;
-    } catch (const FileError& failure) {
+    } catch (const std::runtime_error& failure) {
+        // A `FatalError` too: an ad's revenue is logged on a worker thread, which it would end without its line. The
+        // next write of a save stops the game instead.
         if (!std::exchange(_isFailing, true)) Log::Warning("{}", failure.what());
     }
 }
