@@ -35,6 +35,7 @@ protected:
     }
 
     static auto& Purchases() { return User().ThePackedLocalOnlyData.ThePackedMarketProductResultQueue.TheQueue; }
+    static auto& Requests() { return User().ThePackedLocalOnlyData.TheWebAPIRequestQueue.TheQueue; }
     static void QueuePurchase() {
         Purchases().push_back({.product_dataid = "SHOP02"});
         User().DirtyLocalOnlyData();
@@ -188,8 +189,7 @@ TEST_F(UserDataTest, NoSaveIsWrittenLargerThanItCanBeReadBackAndNoPurchaseIsLost
 
     // The oldest requests make room; the purchases never do.
     const std::string body(9 << 20, 'x');
-    auto& requests = User().ThePackedLocalOnlyData.TheWebAPIRequestQueue.TheQueue;
-    for (const char* url : {"oldest", "newest"}) requests.push_back({url, "POST", body});
+    for (const char* url : {"oldest", "newest"}) Requests().push_back({url, "POST", body});
     QueuePurchase();
     // Nor is a user save written that could not be read back.
     User().AddBall(std::string(5 << 20, 'B'));
@@ -203,8 +203,8 @@ TEST_F(UserDataTest, NoSaveIsWrittenLargerThanItCanBeReadBackAndNoPurchaseIsLost
     Play(2 * Time::kFrameRate);
     Restart();
     EXPECT_EQ(Purchases().size(), 2u);
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests.front().URL, "newest");
+    ASSERT_EQ(Requests().size(), 1u);
+    EXPECT_EQ(Requests().front().URL, "newest");
     EXPECT_LE(File("lod")->size(), std::size_t{16 << 20});
 }
 
