@@ -72,6 +72,8 @@ Launch::Launch(const Options& options)
       TheEnvironment(MakeEnvironment(options)),
       TheLock(TheEnvironment.DataFolder),
       TheDevice(platform::DescribeDevice(options.Size.value_or(DeviceInfo().ScreenSize), ChooseLocale(options),
-                                         TheEnvironment.DataFolder)) {}
+                                         TheEnvironment.DataFolder)) {
+    TheFiles.BeforeChange = [this](const std::string& path) { TheLock.RequireInPlace(path); };
+}
 
 }  // namespace orvalin::app

@@ -2,7 +2,6 @@
 #include "app/Identity.hpp"
 #include "app/Launch.hpp"
 #include "app/RunProgram.hpp"
-#include "engine/io/DiskFiles.hpp"
 #include "engine/scene/AtlasStrips.hpp"
 #include "engine/scene/Resources.hpp"
 #include "engine/scene/Runtime.hpp"
@@ -19,8 +18,8 @@ namespace orvalin::app {
 namespace {
 
 void Play(const Options& options) {
-    const Launch launch(options);
-    DiskFiles files;
+    Launch launch(options);
+    DiskFiles& files = launch.TheFiles;
     // Bringing up the window and its renderer is most of the start, and the atlas decodes meanwhile.
     auto atlas = std::make_unique<AtlasStrips>(ResourceReader(files, launch.TheEnvironment.ResourceFolders),
                                                platform::DecodePicture);

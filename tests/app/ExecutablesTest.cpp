@@ -89,23 +89,29 @@ TEST_F(ExecutablesTest, BadInputGetsOneLineAndAFailure) {
 
 TEST_F(ExecutablesTest, AKeptFileThatCannotBeReadStopsTheStartAndStaysAsItIs) {
     namespace fs = std::filesystem;
+    const fs::path elsewhere = Folder / "elsewhere";
+    Write("elsewhere", "kept");
     for (const char* name : {"upd", "lod", "preferences.json", "store.json"}) {
-        for (const char* kind : {"folder", "pipe", "endless"}) {
+        // A link that leads nowhere stands for a folder on a drive that is not there yet.
+        for (const std::string_view kind : {"folder", "pipe", "endless", "dangling", "link"}) {
             const fs::path data = Folder / fmt::format("{}-{}", name, kind), file = data / name;
             fs::create_directories(data);
-            if (kind == std::string_view("folder")) fs::create_directory(file);
-            if (kind == std::string_view("pipe")) {
+            if (kind == "folder") fs::create_directory(file);
+            if (kind == "pipe") {
                 ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
             }
-            if (kind == std::string_view("endless")) fs::create_symlink("/dev/zero", file);
+            if (kind == "endless") fs::create_symlink("/dev/zero", file);
+            if (kind == "dangling") fs::create_symlink(Folder / "unmounted" / name, file);
+            if (kind == "link") fs::create_symlink(elsewhere, file);
             ExpectRefusal(ORVALIN_DRIVE, fmt::format("--data-dir '{}'", data.string()), "rather than write over it",
                           "ready\n");
-            EXPECT_EQ(fs::symlink_status(file).type(), kind == std::string_view("folder") ? fs::file_type::directory
-                                                       : kind == std::string_view("pipe") ? fs::file_type::fifo
-                                                                                          : fs::file_type::symlink);
+            EXPECT_EQ(fs::symlink_status(file).type(), kind == "folder" ? fs::file_type::directory
+                                                       : kind == "pipe" ? fs::file_type::fifo
+                                                                        : fs::file_type::symlink);
             EXPECT_FALSE(fs::exists(data / (std::string(name) + "broken")));
         }
     }
+    EXPECT_EQ(Read("elsewhere"), "kept");
 }
 
 TEST_F(ExecutablesTest, TheGameNeedsADisplayAndItsResources) {

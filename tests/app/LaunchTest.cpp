@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "app/Launch.hpp"
+#include "engine/headless/VirtualClock.hpp"
 #include "engine/io/DiskFiles.hpp"
+#include "platform/local/analytics/EventFile.hpp"
 #include "support/TempFolder.hpp"
 
 namespace orvalin::app {
@@ -52,6 +57,43 @@ TEST(LaunchTest, TheDeviceIdLastsAsLongAsItsDataFolder) {
 
     DiskFiles().Write(folder / "first/device-id", AsBytes("damaged"));
     EXPECT_THAT(idIn("first"), testing::MatchesRegex("[0-9a-f]{32}"));
+}
+
+TEST(LaunchTest, NothingIsWrittenIntoAFolderThatReplacedTheDataFolder) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    fs::create_directory(folder / "first");
+    fs::create_directory_symlink(folder / "first", folder / "data");
+    Launch launch({.DataFolder = folder / "data"});
+    const std::string save = launch.TheEnvironment.DataFolder + "/upd";
+    launch.TheFiles.Write(save, AsBytes("first"));
+
+    // Once the path leads to another folder, another copy of the game may be using it.
+    for (const bool isRenamed : {false, true}) {
+        SCOPED_TRACE(isRenamed ? "renamed away" : "link re-pointed");
+        fs::create_directory(folder / "second");
+        DiskFiles().Write(folder / "second/upd", AsBytes("second"));
+        fs::remove(folder / "data");
+        if (isRenamed) {
+            fs::create_directory_symlink(folder / "gone", folder / "data");
+        } else {
+            fs::create_directory_symlink(folder / "second", folder / "data");
+        }
+        for (const auto& change : std::initializer_list<std::function<void()>>{
+                 [&] { launch.TheFiles.Write(save, AsBytes("first again")); },
+                 [&] { launch.TheFiles.Append(save, AsBytes("!")); }, [&] { launch.TheFiles.Remove(save); }}) {
+            EXPECT_THAT(change, testing::ThrowsMessage<FatalError>(testing::HasSubstr("moved or replaced")));
+        }
+        // An event, perhaps from another thread, is only lost.
+        platform::EventFile(launch.TheFiles, VirtualClock(), launch.TheEnvironment.DataFolder + "/events.jsonl")
+            .Write("test", "event", {});
+        EXPECT_EQ(AsText(*DiskFiles().Read(folder / "second/upd", kAnySize)), "second");
+        EXPECT_FALSE(fs::exists(folder / "second/events.jsonl"));
+        fs::remove_all(folder / "second");
+    }
+    EXPECT_EQ(AsText(*DiskFiles().Read(folder / "first/upd", kAnySize)), "first");
+    // What lies outside the data folder is not its concern.
+    launch.TheFiles.Write(folder / "elsewhere", AsBytes("free"));
 }
 
 }  // namespace

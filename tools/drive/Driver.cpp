@@ -13,7 +13,6 @@
 #include "drive/ReturningPlayer.hpp"
 #include "drive/StageCell.hpp"
 #include "engine/headless/HeadlessBackends.hpp"
-#include "engine/io/DiskFiles.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/scene/RunFramesUntil.hpp"
@@ -49,7 +48,7 @@ struct Driver::Rig {
         Virtual.TheDevice.Facts = TheLaunch.TheDevice;
         Virtual.TheGraphics.Output = TheLaunch.TheDevice.ScreenSize;
         const Backends backends{Virtual.TheClock,
-                                Disk,
+                                TheLaunch.TheFiles,
                                 network ? *network : Network,
                                 Virtual.TheAudio,
                                 Virtual.TheDevice,
@@ -61,7 +60,6 @@ struct Driver::Rig {
     app::Launch TheLaunch;
     bool IsReal;
     HeadlessBackends Virtual;
-    DiskFiles Disk;
     platform::CurlWeb Network;
     platform::OffscreenGraphics Screen;
     platform::PangoText Text;

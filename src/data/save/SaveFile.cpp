@@ -1,7 +1,7 @@
 #include "data/save/SaveFile.hpp"
 
 #include "engine/core/Log.hpp"
-#include "engine/io/Files.hpp"
+#include "engine/io/BrokenCopy.hpp"
 #include "engine/scene/Time.hpp"
 
 namespace orvalin::data {
@@ -31,6 +31,13 @@ bool SaveFile::Load(const std::function<void(ByteView)>& load) {
 }
 
 bool SaveFile::Write(ByteView content) {
+    if (content.size() > _limit) {
+        // It could not be read back: the old file stays, and the content in memory.
+        Log::Error("{} is not saved: it would hold {} bytes, more than the {} that it may", _path, content.size(),
+                   _limit);
+        _nextAttempt = Time::RealNow() + kRetrySeconds;
+        return false;
+    }
     try {
         CopyAsideIfBroken();
         Files::Instance().Write(_path, content);
@@ -48,8 +55,7 @@ bool SaveFile::IsReadyToWrite() const {
 
 void SaveFile::CopyAsideIfBroken() {
     if (!_awaitsBrokenCopy) return;
-    Files& files = Files::Instance();
-    if (const std::optional<Bytes> bytes = files.Read(_path, _limit)) files.Write(_path + "broken", *bytes);
+    CopyBrokenAside(Files::Instance(), _path, _limit);
     _awaitsBrokenCopy = false;
 }
 

@@ -10,8 +10,8 @@ namespace orvalin::data {
 /// One save on the disk. What it cannot decode, it copies aside before it ever writes over it.
 class SaveFile {
 public:
-    /// The copy of a damaged file goes to the same path with "broken" appended. A file of more than `limit` bytes is
-    /// not read.
+    /// A damaged file is copied aside as `CopyBrokenAside` says. A file of more than `limit` bytes is neither read nor
+    /// written.
     SaveFile(std::string path, std::size_t limit) : _path(std::move(path)), _limit(limit) {}
 
     /// Hands the file's bytes to `load`, which throws if they are of no use. False when that happens, or when the file
@@ -21,6 +21,9 @@ public:
 
     /// Replaces the file, and tells whether that worked. After a failure the old file is intact.
     bool Write(ByteView content);
+
+    /// The most that the file may hold.
+    std::size_t Limit() const { return _limit; }
 
     /// Whether the last Load found a file that it could not use.
     bool WasBroken() const { return _wasBroken; }

@@ -19,10 +19,21 @@ namespace {
 
 struct DataLoaded : Event<> {};
 
-/// Far above what a player can gather: a save of every stage is some tens of kilobytes, and the request queue grows
-/// only while the device is offline.
+/// Far above what a player can gather: a save of every stage is some tens of kilobytes, and the request sender keeps
+/// its queue to some hundreds of kilobytes.
 constexpr std::size_t kUserSaveLimit = 4 << 20;
 constexpr std::size_t kLocalOnlySaveLimit = 16 << 20;
+
+/// Drops the oldest requests until they make up `excess` bytes, or all of them, and tells whether any went. Requests
+/// carry no purchase; the undelivered purchases are never dropped.
+bool DropOldestRequests(std::deque<PackedWebAPIRequestQueueItem>& queue, std::size_t excess) {
+    std::size_t count = 0;
+    for (std::size_t dropped = 0; count < queue.size() && dropped < excess; ++count)
+        dropped += PackedEncoding::Encode(queue[count]).size();
+    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(count));
+    if (count > 0) Log::Warning("The local-only save would grow too large: its {} oldest requests are dropped", count);
+    return count > 0;
+}
 
 SaveContext CurrentContext() {
     const DataManager& tables = DataManager::Instance();
@@ -149,8 +160,13 @@ void UserData::WriteUserData() {
 void UserData::WriteLocalOnlyData() {
     // Never ahead of the user save: a delivered purchase may leave the queue's file only once its goods are in the
     // other.
-    if (IsDirtyLocalOnlyData && !IsDirtyUserData)
-        IsDirtyLocalOnlyData = !_localOnlyFile.Write(PackedEncoding::Encode(ThePackedLocalOnlyData));
+    if (!IsDirtyLocalOnlyData || IsDirtyUserData) return;
+    Bytes content = PackedEncoding::Encode(ThePackedLocalOnlyData);
+    const std::size_t limit = _localOnlyFile.Limit();
+    if (content.size() > limit &&
+        DropOldestRequests(ThePackedLocalOnlyData.TheWebAPIRequestQueue.TheQueue, content.size() - limit))
+        content = PackedEncoding::Encode(ThePackedLocalOnlyData);
+    IsDirtyLocalOnlyData = !_localOnlyFile.Write(content);
 }
 
 void UserData::WhenSaved(std::function<void()> action) {

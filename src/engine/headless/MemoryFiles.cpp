@@ -13,6 +13,11 @@ std::optional<Bytes> MemoryFiles::Read(const std::string& path, std::size_t limi
     return found->second;
 }
 
+std::optional<Bytes> MemoryFiles::ReadOwn(const std::string& path, std::size_t limit) {
+    // As Read: what is not in memory comes from the disk beneath, where tests keep no files of the game's.
+    return Read(path, limit);
+}
+
 void MemoryFiles::Write(const std::string& path, ByteView content) {
     CheckWritable(path);
     const std::scoped_lock lock(_lock);

@@ -17,6 +17,7 @@ public:
     std::function<bool(const std::string& path)> FailsToRead;
 
     std::optional<Bytes> Read(const std::string& path, std::size_t limit) override;
+    std::optional<Bytes> ReadOwn(const std::string& path, std::size_t limit) override;
     void Write(const std::string& path, ByteView content) override;
     void Append(const std::string& path, ByteView content) override;
     std::optional<std::size_t> Size(const std::string& path) override;

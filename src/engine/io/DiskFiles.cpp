@@ -84,22 +84,43 @@ std::string CreateFolderOf(const std::string& path) {
     return folder;
 }
 
-}  // namespace
+enum class Links { Follow, Refuse };
 
-std::optional<Bytes> DiskFiles::Read(const std::string& path, std::size_t limit) {
+bool IsLink(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+std::optional<Bytes> ReadFile(const std::string& path, std::size_t limit, Links links) {
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    if (!file.IsOpen() && IsMissing(errno)) return std::nullopt;
-    if (file.IsOpen() && !file.IsRegular()) Fail("read", path, 0, "it is not a regular file");
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | (links == Links::Refuse ? O_NOFOLLOW : 0));
+    if (!file.IsOpen()) {
+        const int code = errno;
+        if (code == ENOENT || (code == ENOTDIR && links == Links::Follow)) return std::nullopt;
+        if (code == ELOOP && IsLink(path)) Fail("read", path, 0, "it is a link, not a file of the game's own");
+        Fail("read", path, code);
+    }
+    if (!file.IsRegular()) Fail("read", path, 0, "it is not a regular file");
     Bytes content;
-    if (!file.IsOpen() || !file.ReadAll(content, limit)) {
+    if (!file.ReadAll(content, limit)) {
         if (errno == EFBIG) Fail("read", path, 0, fmt::format("it holds more than {} bytes", limit));
         Fail("read", path);
     }
     return content;
 }
 
+}  // namespace
+
+std::optional<Bytes> DiskFiles::Read(const std::string& path, std::size_t limit) {
+    return ReadFile(path, limit, Links::Follow);
+}
+
+std::optional<Bytes> DiskFiles::ReadOwn(const std::string& path, std::size_t limit) {
+    return ReadFile(path, limit, Links::Refuse);
+}
+
 void DiskFiles::Write(const std::string& path, ByteView content) {
+    if (BeforeChange) BeforeChange(path);
     const std::string folderPath = CreateFolderOf(path);
     const std::string temporary = path + ".tmp";
 
@@ -120,6 +141,7 @@ void DiskFiles::Write(const std::string& path, ByteView content) {
 }
 
 void DiskFiles::Append(const std::string& path, ByteView content) {
+    if (BeforeChange) BeforeChange(path);
     CreateFolderOf(path);
     Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (file.IsOpen() && !file.IsRegular()) Fail("append to", path, 0, "it is not a regular file");
@@ -134,6 +156,7 @@ std::optional<std::size_t> DiskFiles::Size(const std::string& path) {
 }
 
 void DiskFiles::Remove(const std::string& path) {
+    if (BeforeChange) BeforeChange(path);
     if (::unlink(path.c_str()) != 0 && !IsMissing(errno)) Fail("remove", path);
 }
 

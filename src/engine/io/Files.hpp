@@ -30,6 +30,11 @@ public:
     /// memory.
     virtual std::optional<Bytes> Read(const std::string& path, std::size_t limit) = 0;
 
+    /// As Read, for a file that the game makes itself: a link at the path, or a path through something that is no
+    /// folder, is a failure and not a missing file, since the next write would put a new file in its place and cut
+    /// off what it leads to.
+    virtual std::optional<Bytes> ReadOwn(const std::string& path, std::size_t limit) = 0;
+
     /// Replaces the file atomically and durably, creating its folder. After a failure the old content is intact. A link
     /// planted where the temporary file goes is removed, never followed.
     virtual void Write(const std::string& path, ByteView content) = 0;
@@ -45,14 +50,15 @@ public:
 
     bool Exists(const std::string& path) { return Size(path).has_value(); }
 
-    /// As Read, for a file that may be the only record of what it holds: one that can't be read throws `FatalError`,
-    /// since going on without it would write over it.
+    /// As ReadOwn, for a file that may be the only record of what it holds: one that can't be read throws
+    /// `FatalError`, since going on without it would write over it. The line advises nothing that would lose it.
     std::optional<Bytes> ReadKept(const std::string& path, std::size_t limit) {
         try {
-            return Read(path, limit);
+            return ReadOwn(path, limit);
         } catch (const FileError& failure) {
             throw FatalError(std::string(failure.what()) +
-                             ". The game stops rather than write over it: mend the file or move it away");
+                             ". The game stops rather than write over it: keep it, as it may hold progress and "
+                             "purchases, and make it a readable file again");
         }
     }
 };

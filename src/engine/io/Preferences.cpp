@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.hpp"
+#include "engine/io/BrokenCopy.hpp"
 
 namespace orvalin {
 namespace {
@@ -28,8 +29,7 @@ Preferences::Preferences(Files& files, std::string path) : _files(files), _path(
             if (value.is_string()) _values[key] = value.get<std::string>();
         }
     } catch (const std::exception& failure) {
-        Log::Warning("The preferences in '{}' are damaged, copied to '{}broken' and start afresh: {}", _path, _path,
-                     failure.what());
+        Log::Warning("The preferences in '{}' are damaged and start afresh: {}", _path, failure.what());
         _values.clear();
         _awaitsBrokenCopy = true;
         Log::Guard([this] { CopyAsideIfBroken(); });
@@ -38,7 +38,7 @@ Preferences::Preferences(Files& files, std::string path) : _files(files), _path(
 
 void Preferences::CopyAsideIfBroken() {
     if (!_awaitsBrokenCopy) return;
-    if (const std::optional<Bytes> content = _files.Read(_path, kLimit)) _files.Write(_path + "broken", *content);
+    CopyBrokenAside(_files, _path, kLimit);
     _awaitsBrokenCopy = false;
 }
 

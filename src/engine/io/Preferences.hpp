@@ -14,8 +14,8 @@ class Preferences {
 public:
     static Preferences& Instance();
 
-    /// A missing or damaged file gives an empty store; a damaged one is first copied to the same path with "broken"
-    /// appended. A file that exists but can't be read throws `FatalError`, since starting afresh would write over it.
+    /// A missing or damaged file gives an empty store; a damaged one is first copied aside (`CopyBrokenAside`). A file
+    /// that exists but can't be read throws `FatalError`, since starting afresh would write over it.
     Preferences(Files& files, std::string path);
 
     bool Has(std::string_view key) const { return _values.contains(key); }

@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "engine/core/FatalError.hpp"
 #include "platform/PlatformError.hpp"
 
 namespace orvalin::platform {
@@ -19,7 +21,7 @@ namespace {
 
 }  // namespace
 
-DataFolderLock::DataFolderLock(const std::string& folder) {
+DataFolderLock::DataFolderLock(const std::string& folder) : _folder(folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) Refuse("create", folder, error.value());
@@ -32,7 +34,11 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
     ::close(probe);
     _descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_descriptor < 0) Refuse("open", folder, errno);
-    if (::flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    if (struct stat status{}; ::flock(_descriptor, LOCK_EX | LOCK_NB) == 0 && ::fstat(_descriptor, &status) == 0) {
+        _device = status.st_dev;
+        _inode = status.st_ino;
+        return;
+    }
 
     const int code = errno;
     ::close(_descriptor);
@@ -43,6 +49,16 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
 
 DataFolderLock::~DataFolderLock() {
     ::close(_descriptor);
+}
+
+void DataFolderLock::RequireInPlace(const std::string& path) const {
+    if (!path.starts_with(_folder + '/')) return;
+    struct stat status {};
+    if (::stat(_folder.c_str(), &status) == 0 && status.st_dev == _device && status.st_ino == _inode) return;
+    throw FatalError(
+        fmt::format("The data folder '{}' was moved or replaced while the game ran. The game stops rather "
+                    "than write into the folder now in its place; start it again",
+                    _folder));
 }
 
 }  // namespace orvalin::platform

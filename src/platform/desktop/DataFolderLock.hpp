@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 namespace orvalin::platform {
@@ -14,8 +16,15 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
+    /// Throws `FatalError` when `path` lies in the data folder and the folder's path leads elsewhere than to the folder
+    /// that is locked: it was moved or replaced while the game ran, and another copy may hold what is there now.
+    void RequireInPlace(const std::string& path) const;
+
 private:
+    std::string _folder;
     int _descriptor = -1;
+    dev_t _device = 0;
+    ino_t _inode = 0;
 };
 
 }  // namespace orvalin::platform

@@ -38,8 +38,13 @@ bool NetworkHelper::IsInternetConnection() {
 
 void NetworkHelper::RequestAddQueue(std::string url, std::string method, std::string bodyJsonString,
                                     Completion onComplete) {
-    if (APIURI().empty() && Queue().size() >= kQueueLimitWithoutServer) Queue().pop_front();
-    Queue().push_back({std::move(url), std::move(method), std::move(bodyJsonString), std::move(onComplete)});
+    auto& queue = Queue();
+    const std::size_t limit = APIURI().empty() ? kQueueLimitWithoutServer : kQueueLimit;
+    // A head that is under way stays, since its reply takes it off.
+    const bool isHeadUnderWay = Instance()._isSendingRequestQueueState && !queue.empty();
+    const auto oldest = [&] { return isHeadUnderWay ? std::next(queue.begin()) : queue.begin(); };
+    while (queue.size() >= limit && oldest() != queue.end()) queue.erase(oldest());
+    queue.push_back({std::move(url), std::move(method), std::move(bodyJsonString), std::move(onComplete)});
     data::UserData::Instance().DirtyLocalOnlyData();
 }
 

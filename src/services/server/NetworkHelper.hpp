@@ -15,7 +15,10 @@ public:
     using Completion = std::function<void(const std::string&)>;
 
     static constexpr char kTransportError[] = "error";
-    /// While no server is configured nothing drains the queue, so it keeps only this many of the latest requests.
+    /// The queue keeps only this many of the latest requests while a server can't be reached, some hundreds of
+    /// kilobytes, far below what the local-only save may hold. Requests carry no purchase, so the oldest go first.
+    static constexpr std::size_t kQueueLimit = 1000;
+    /// While no server is configured nothing drains the queue, so it keeps fewer.
     static constexpr std::size_t kQueueLimitWithoutServer = 100;
 
     /// The first use starts the sender.

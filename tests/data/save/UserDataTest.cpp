@@ -35,6 +35,7 @@ protected:
     }
 
     static auto& Purchases() { return User().ThePackedLocalOnlyData.ThePackedMarketProductResultQueue.TheQueue; }
+    static auto& Requests() { return User().ThePackedLocalOnlyData.TheWebAPIRequestQueue.TheQueue; }
     static void QueuePurchase() {
         Purchases().push_back({.product_dataid = "SHOP02"});
         User().DirtyLocalOnlyData();
@@ -102,16 +103,20 @@ TEST_F(UserDataTest, ABrokenUserSaveIsCopiedAsideAndTheQueuesSurvive) {
     Bytes truncated = *File("upd");
     truncated.pop_back();
 
-    for (const Bytes& broken : {truncated, Bytes(), Hex("C0"), Hex("80"), Hex("F3 9A 07 C1 DD 55")}) {
+    // Each damage after the first is of the fresh save that replaced it, and the copies of all earlier ones stay.
+    const Bytes damages[] = {truncated, Bytes(), Hex("C0"), Hex("80"), Hex("F3 9A 07 C1 DD 55"), Hex("C1")};
+    const char* copies[] = {"updbroken", "updbroken2", "updbroken3", "updbroken4", "updbroken5"};
+    for (const Bytes& broken : damages) {
         PutFile("upd", broken);
         Restart();
         Play();
         EXPECT_EQ(User().Gold(), 200);
-        EXPECT_EQ(File("updbroken"), broken);
         EXPECT_EQ(File("upd"), Encode(User().ThePackedUserData));
         EXPECT_EQ(Purchases().size(), 1u);
         EXPECT_THAT(TakeErrors(), testing::Contains(testing::StartsWith("Broken kRawDataPath data.")));
     }
+    for (std::size_t i = 0; i < std::size(copies); ++i) EXPECT_EQ(File(copies[i]), damages[i]) << copies[i];
+    EXPECT_FALSE(File("updbroken6"));
 }
 
 TEST_F(UserDataTest, ASaveThatCannotBeReadStopsTheGameAndIsNeverWrittenOver) {
@@ -130,7 +135,8 @@ TEST_F(UserDataTest, ASaveThatCannotBeReadStopsTheGameAndIsNeverWrittenOver) {
             } else {
                 Outside.TheFiles.FailsToRead = [path = Path(name)](const std::string& read) { return read == path; };
             }
-            EXPECT_THROW(User(), FatalError);
+            // Moving the file away would lose what it holds.
+            EXPECT_THAT([] { User(); }, testing::ThrowsMessage<FatalError>(testing::Not(testing::HasSubstr("move"))));
             EXPECT_TRUE(UserData::IsInstanceNull());
             EXPECT_FALSE(File(name + "broken"));
 
@@ -164,7 +170,42 @@ TEST_F(UserDataTest, NeitherSaveIsOverwrittenUntilItsBrokenCopyIsMade) {
         EXPECT_EQ(File(name + "broken"), broken);
         EXPECT_NE(File(name), broken);
         EXPECT_FALSE(TakeErrors().empty());
+
+        // Damage to the fresh file that replaced it gets a copy of its own.
+        const Bytes later = Hex("C1");
+        PutFile(name, later);
+        Restart();
+        Play();
+        EXPECT_EQ(File(name + "broken"), broken);
+        EXPECT_EQ(File(name + "broken2"), later);
+        TakeErrors();
     }
+}
+
+TEST_F(UserDataTest, NoSaveIsWrittenLargerThanItCanBeReadBackAndNoPurchaseIsLost) {
+    QueuePurchase();
+    Play();
+    const Bytes userSave = *File("upd");
+
+    // The oldest requests make room; the purchases never do.
+    const std::string body(9 << 20, 'x');
+    for (const char* url : {"oldest", "newest"}) Requests().push_back({url, "POST", body});
+    QueuePurchase();
+    // Nor is a user save written that could not be read back.
+    User().AddBall(std::string(5 << 20, 'B'));
+    Play();
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("is not saved")));
+    EXPECT_EQ(File("upd"), userSave);
+    EXPECT_EQ(Purchases().size(), 2u);
+
+    User().Inventory().UnifiedInventoryDict[UnifiedInventoryItemType::BallInventory].pop_back();
+    User().PropertyChanged();
+    Play(2 * Time::kFrameRate);
+    Restart();
+    EXPECT_EQ(Purchases().size(), 2u);
+    ASSERT_EQ(Requests().size(), 1u);
+    EXPECT_EQ(Requests().front().URL, "newest");
+    EXPECT_LE(File("lod")->size(), std::size_t{16 << 20});
 }
 
 TEST_F(UserDataTest, AFailedWriteIsTriedOnceASecondAndAgainAtQuit) {

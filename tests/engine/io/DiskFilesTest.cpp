@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -54,6 +54,28 @@ TEST_F(DiskFilesTest, WhatExistsButCannotBeReadIsAFailureNotAMissingFile) {
         EXPECT_THROW(Disk.Read(path, kAnySize), FileError) << path;
         EXPECT_THROW(Disk.Append(path, AsBytes("x")), FileError) << path;
     }
+}
+
+TEST_F(DiskFilesTest, AFileOfTheGamesOwnIsNeverReadThroughALinkNorTakenForMissing) {
+    namespace fs = std::filesystem;
+    const std::string outside = Folder / "outside", file = Folder / "file";
+    Disk.Write(outside, AsBytes("precious"));
+    fs::create_symlink(outside, Folder / "link");
+    fs::create_symlink(Folder / "unmounted/upd", Folder / "dangling");
+    fs::create_symlink(Folder / "link", Folder / "link to link");
+
+    EXPECT_EQ(AsText(Disk.Read(Folder / "link", kAnySize).value()), "precious");
+    for (const char* name : {"link", "dangling", "link to link"}) {
+        EXPECT_THAT([&] { Disk.ReadOwn(Folder / name, kAnySize); },
+                    testing::ThrowsMessage<FileError>(testing::HasSubstr("it is a link")))
+            << name;
+    }
+    // A path through something that is no folder: Read takes it for missing, as a cache may.
+    Disk.Write(file, AsBytes("a file"));
+    EXPECT_FALSE(Disk.Read(file + "/upd", kAnySize));
+    EXPECT_THROW(Disk.ReadOwn(file + "/upd", kAnySize), FileError);
+    EXPECT_FALSE(Disk.ReadOwn(Folder / "absent", kAnySize));
+    EXPECT_EQ(AsText(Disk.ReadOwn(file, kAnySize).value()), "a file");
 }
 
 TEST_F(DiskFilesTest, NeitherWritesNorAppendsFollowAPlantedLink) {

@@ -36,6 +36,11 @@ TEST_F(PreferencesTest, ADamagedFileIsCopiedAsideBeforeItIsReplaced) {
     EXPECT_TRUE(preferences.Flush());
     EXPECT_EQ(AsText(*Outside.TheFiles.Read(path + "broken", kAnySize)), damaged);
     EXPECT_EQ(Preferences(Outside.TheFiles, path).GetInt("IsSFX", 1), 0);
+
+    Outside.TheFiles.Write(path, AsBytes("{"));
+    Preferences(Outside.TheFiles, path).Flush();
+    EXPECT_EQ(AsText(*Outside.TheFiles.Read(path + "broken", kAnySize)), damaged);
+    EXPECT_EQ(AsText(*Outside.TheFiles.Read(path + "broken2", kAnySize)), "{");
     TakeErrors();
 }
 

@@ -1,11 +1,14 @@
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
+#include "engine/io/DiskFiles.hpp"
 #include "platform/local/LocalProvidersTest.hpp"
 #include "platform/local/analytics/EventFile.hpp"
 #include "services/Providers.hpp"
+#include "support/TempFolder.hpp"
 
 namespace orvalin::platform {
 namespace {
@@ -61,6 +64,24 @@ TEST_F(LocalAnalyticsTest, TheFileKeepsItsNewestWholeLinesWithinItsLimitWhileThr
     LogLines.clear();
     writeMany();
     EXPECT_THAT(LogLines, testing::SizeIs(1));
+}
+
+TEST_F(LocalAnalyticsTest, ShorteningTheFileNeverCopiesWhatALinkLeadsTo) {
+    namespace fs = std::filesystem;
+    constexpr std::size_t kLimit = 4000;
+    const TempFolder folder;
+    DiskFiles disk;
+    const std::string outside = folder / "outside", path = folder / "data/events.jsonl";
+    const std::string secret = std::string(kLimit, 's') + "\n" + std::string(kLimit, 'S') + "\n";
+    disk.Write(outside, AsBytes(secret));
+    fs::create_directory(folder / "data");
+    fs::create_symlink(outside, path);
+
+    LogLines.clear();
+    EventFile(disk, Outside.TheClock, path, kLimit).Write("test", "one", {});
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(AsText(*disk.Read(outside, kAnySize)), secret);
+    EXPECT_THAT(LogLines, testing::ElementsAre(testing::HasSubstr("link")));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/web/OnlineTest.hpp"
@@ -121,14 +122,36 @@ TEST_F(GameServerTest, AnUnqueuedRequestIsSentAtOnceOrFailsAtOnce) {
     EXPECT_THAT(replies, ElementsAre("error", "pong"));
 }
 
-TEST_F(GameServerTest, WithoutAServerOnlyTheLatestReportsAreKept) {
-    NextSettings = {};
-    BootOnline();
-    for (int level = 0; level < 250; ++level) Report({.Level = level});
-    RunFor(kOnePass);
-    EXPECT_THAT(Network.Timeouts, IsEmpty());
-    ASSERT_THAT(Queue(), SizeIs(NetworkHelper::kQueueLimitWithoutServer));
-    EXPECT_THAT(Queue().back().BodyJsonString, testing::HasSubstr("\"level\":249"));
+TEST_F(GameServerTest, WhileNoServerTakesThemOnlyTheLatestReportsAreKept) {
+    for (const bool hasServer : {true, false}) {
+        SCOPED_TRACE(hasServer ? "unreachable" : "no server");
+        if (!hasServer) NextSettings = {};
+        BootOnline();
+        Network.IsConnected = false;
+        const std::size_t limit = hasServer ? NetworkHelper::kQueueLimit : NetworkHelper::kQueueLimitWithoutServer;
+        for (std::size_t level = 0; level < limit + 150; ++level) Report({.Level = static_cast<int>(level)});
+        RunFor(kOnePass);
+        EXPECT_THAT(Network.Timeouts, IsEmpty());
+        ASSERT_EQ(Queue().size(), limit);
+        EXPECT_THAT(Queue().front().BodyJsonString, testing::HasSubstr(fmt::format("\"level\":{},", 150)));
+        EXPECT_THAT(Queue().back().BodyJsonString, testing::HasSubstr(fmt::format("\"level\":{},", limit + 149)));
+    }
+}
+
+TEST_F(GameServerTest, AReportUnderWayStaysAtTheHeadOfAFullQueue) {
+    Network.IsStalled = true;
+    for (std::size_t level = 0; level < NetworkHelper::kQueueLimit; ++level) Report({.Level = static_cast<int>(level)});
+    RunFor(1);
+    Report({.Level = -1});
+    ASSERT_EQ(Queue().size(), NetworkHelper::kQueueLimit);
+
+    // Its reply takes the head off, which must still be itself.
+    Network.IsStalled = false;
+    RunFor(2 * kOnePass);
+    const std::vector<int> levels = ArrivedLevels();
+    ASSERT_THAT(levels, SizeIs(testing::Ge(2u)));
+    EXPECT_EQ(levels[0], 0);
+    EXPECT_EQ(levels[1], 2);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ public:
     EventFile(Files& files, const Clock& clock, std::string path, std::size_t limit = kDefaultLimit)
         : _files(files), _clock(clock), _path(std::move(path)), _limit(limit) {}
 
-    /// An event that can't be written is lost; only the first failure of a series is logged.
+    /// An event that can't be written is lost, whatever the failure; only the first of a series is logged.
     void Write(std::string_view service, std::string_view event, const services::AnalyticsParameters& values);
 
 private:
