@@ -116,6 +116,14 @@ TEST_F(ExecutablesTest, TheGameNeedsADisplayAndItsResources) {
     ExpectRefusal("bin/orvalin", "", "install the game again");
 }
 
+TEST_F(ExecutablesTest, ADamagedTableStopsTheStartBeforeThereIsASave) {
+    const Bytes whole = DiskFiles().Read(std::string(ORVALIN_RESOURCES) + "/Tables/Blocks", kAnySize).value();
+    std::filesystem::create_directories(Folder / "resources/Tables");
+    DiskFiles().Write(Folder / "resources/Tables/Blocks", ByteView(whole).first(whole.size() / 2));
+    ExpectRefusal(ORVALIN_DRIVE, "--resources resources --data-dir data", "Tables/Blocks", "ready\n");
+    EXPECT_FALSE(std::filesystem::exists(Folder / "data/upd"));
+}
+
 TEST_F(ExecutablesTest, HelpAndVersionSucceedAndTouchNothing) {
     const Outcome help = Run(ORVALIN_GAME, "--help");
     EXPECT_EQ(help.ExitCode, 0);

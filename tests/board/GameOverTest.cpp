@@ -1,7 +1,6 @@
-#include "BoardTest.hpp"
-
 #include <limits>
 
+#include "BoardTest.hpp"
 #include "board/game/StageRecords.hpp"
 #include "data/constant/Save.hpp"
 #include "data/tables/DataManager.hpp"

@@ -26,14 +26,57 @@ void Reindex(std::vector<Row>& rows, std::string_view table) {
     }
 }
 
-template <class Collection>
-void Load(Collection& table, const RawDataBytesCollection& asset) {
-    table = ReadTable<Collection>(asset);
-    if constexpr (requires { table.DataArray.front().DataIndex; }) Reindex(table.DataArray, asset.Name);
+/// The look-ups that a table needs beside its ID dictionary. What they throw names the row.
+void Prepare(auto& /*table*/, std::string_view /*name*/) {}
+
+void ParseContents(auto& rows, std::string_view table) {
+    for (auto& row : rows) {
+        try {
+            row.CustomDataHashtable = ParseRewardBundle(row.CustomData);
+        } catch (const DecodeError& failure) {
+            throw DecodeError(fmt::format("{}, row {} ({}): {}", table, row.DataIndex, row.ID, failure.what()));
+        }
+    }
 }
 
-void ParseContents(auto& rows) {
-    for (auto& row : rows) row.CustomDataHashtable = ParseRewardBundle(row.CustomData);
+void Prepare(BlockColorDataCollection& colors, std::string_view /*name*/) {
+    for (const BlockColorData& color : colors.DataArray) colors.GroupDataDict[color.GroupID].push_back(color);
+}
+
+void Prepare(MarketDataCollection& market, std::string_view name) {
+    ParseContents(market.PackageTypeArray, name);
+    ParseContents(market.SubscriptionTypeArray, name);
+}
+
+void Prepare(DailyRewardDataCollection& days, std::string_view name) {
+    ParseContents(days.DataArray, name);
+}
+
+bool HasRows(const auto& table) {
+    if constexpr (requires { table.DataArray; }) return !table.DataArray.empty();
+    if constexpr (requires { table.LocalizationDataDict; }) return !table.LocalizationDataDict.empty();
+    return true;
+}
+
+/// Replaces the table only when the whole of the new one could be read. Throws DecodeError, naming the table.
+template <class Collection>
+void Load(Collection& table, const RawDataBytesCollection& asset) {
+    Collection read = ReadTable<Collection>(asset);
+    if (!HasRows(read)) throw DecodeError(fmt::format("{}: the table has no rows", asset.Name));
+    if constexpr (requires { read.DataArray.front().DataIndex; }) Reindex(read.DataArray, asset.Name);
+    Prepare(read, asset.Name);
+    table = std::move(read);
+}
+
+/// As Load, for a table that the game can't do without: one that can't be read stops the start, as a missing
+/// resource does.
+template <class Collection>
+void Require(Collection& table, const RawDataBytesCollection& asset) {
+    try {
+        Load(table, asset);
+    } catch (const std::exception& failure) {
+        throw FatalError(fmt::format("{}; build or install the game again", failure.what()));
+    }
 }
 
 int ColorLevel(int curValue, int maxValue) {
@@ -54,7 +97,7 @@ DataManager& DataManager::Instance() {
 
     DataManager& created = SingletonStore::Current().Adopt(std::unique_ptr<DataManager>(new DataManager));
     UserData::DataLoadedEvent().Add(&created, OnUserDataLoaded);
-    Log::Guard([&] { created.InitDatas(); });
+    created.InitDatas();
     created.InitFonts();
     framework::LocalizationSource::Install(std::make_unique<TableLocalizationSource>(created));
     return created;
@@ -65,22 +108,19 @@ bool DataManager::IsInstanceNull() {
 }
 
 void DataManager::InitDatas() {
-    Load(RawBlockDataCollection, RawDataBlockCollection);
-    Load(RawBlockColorDataCollection, RawDataBlockColorCollection);
-    for (const BlockColorData& color : RawBlockColorDataCollection.DataArray) {
-        RawBlockColorDataCollection.GroupDataDict[color.GroupID].push_back(color);
-    }
-    Load(RawBallDataCollection, RawDataBallCollection);
-    Load(RawGameSettingDataCollection, RawDataGameSettingCollection);
-    OnChangeABTestingStageInfo(0);
-    Load(RawInfinityStageDataCollection, RawDataInfinityStageCollection);
-    Load(RawMarketDataCollection, RawDataMarketCollection);
-    ParseContents(RawMarketDataCollection.PackageTypeArray);
-    ParseContents(RawMarketDataCollection.SubscriptionTypeArray);
-    Load(RawItemDataCollection, RawDataItemCollection);
-    Load(RawLocalizationDataCollection, RawDataLocalizationCollection);
-    Load(RawDailyRewardDataCollection, RawDataDailyRewardCollection);
-    ParseContents(RawDailyRewardDataCollection.DataArray);
+    // Every screen and the board read these without a test, and the save takes a new player's items, a purchase's
+    // goods and a day's reward from them: going on without one would show nothing, or write what it got wrong.
+    Require(RawBlockDataCollection, RawDataBlockCollection);
+    Require(RawBlockColorDataCollection, RawDataBlockColorCollection);
+    Require(RawBallDataCollection, RawDataBallCollection);
+    Require(RawGameSettingDataCollection, RawDataGameSettingCollection);
+    Require(RawStageDataCollection, RawDataStageCollection[0]);
+    // Without its blocks endless mode stays switched off, and the stages play on.
+    Log::Guard([this] { Load(RawInfinityStageDataCollection, RawDataInfinityStageCollection); });
+    Require(RawMarketDataCollection, RawDataMarketCollection);
+    Require(RawItemDataCollection, RawDataItemCollection);
+    Require(RawLocalizationDataCollection, RawDataLocalizationCollection);
+    Require(RawDailyRewardDataCollection, RawDataDailyRewardCollection);
 }
 
 void DataManager::OnUserDataLoaded() {

@@ -106,11 +106,55 @@ TEST_F(DataManagerTest, ASaveThatNamesNoGroupKeepsTheStagesInPlay) {
     }
 }
 
-TEST_F(DataManagerTest, ABrokenTableIsNamedAndEndsTheLoad) {
-    OverrideTable(TableNames::kBalls, BallDataCollection{{{.ID = "twice"}, {.DataIndex = 1, .ID = "twice"}}});
-    EXPECT_TRUE(Tables().RawBlockDataCollection.Find("BLK001"));
-    EXPECT_TRUE(Tables().RawItemDataCollection.DataArray.empty());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Tables/Balls")));
+TEST_F(DataManagerTest, ADamagedTableThatTheGameNeedsStopsTheStartWithALineThatNamesIt) {
+    const Bytes noRows{0x91, 0x90}, noTexts{0x92, 0xc0, 0x80};
+    const Bytes twice = PackedEncoding::Encode(BallDataCollection{{{.ID = "twice"}, {.DataIndex = 1, .ID = "twice"}}});
+    MarketDataCollection unreadablePack = Tables().RawMarketDataCollection;
+    unreadablePack.PackageTypeArray.at(0).CustomData = "{gold: 1}";
+
+    std::vector<std::pair<std::string, Bytes>> cases{{TableNames::kBalls, twice},
+                                                     {TableNames::kMarket, PackedEncoding::Encode(unreadablePack)},
+                                                     {TableNames::kLocalization, noTexts}};
+    for (const char* table : {TableNames::kBlocks, TableNames::kBlockColors, TableNames::kBalls, TableNames::kSettings,
+                              TableNames::kStages[0], TableNames::kMarket, TableNames::kItems,
+                              TableNames::kLocalization, TableNames::kDailyRewards}) {
+        const Bytes whole = Resources::Instance().LoadBytes(table).value();
+        cases.emplace_back(table, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)));
+        cases.emplace_back(table, Bytes{});
+        cases.emplace_back(table, Bytes(AsBytes("not a table").begin(), AsBytes("not a table").end()));
+        if (table != std::string_view(TableNames::kSettings) && table != std::string_view(TableNames::kLocalization))
+            cases.emplace_back(table, noRows);
+    }
+
+    for (const auto& [table, damaged] : cases) {
+        SCOPED_TRACE(fmt::format("{} of {} bytes", table, damaged.size()));
+        const Bytes whole = Resources::Instance().LoadBytes(table).value();
+        OverrideBytes(table, damaged);
+        Restart();
+        try {
+            Tables();
+            ADD_FAILURE() << "the tables loaded";
+        } catch (const FatalError& failure) {
+            EXPECT_THAT(failure.what(), AllOf(HasSubstr(table), HasSubstr("install the game again")));
+        }
+        OverrideBytes(table, whole);
+        Restart();
+    }
+}
+
+TEST_F(DataManagerTest, TheGameGoesOnWithoutTheEndlessBlocksOrTheSecondGroupsStages) {
+    OverrideBytes(TableNames::kInfinityStages, Bytes{});
+    OverrideBytes(TableNames::kStages[1], Bytes{0x91, 0x90});
+    Restart();
+    EXPECT_TRUE(Tables().RawInfinityStageDataCollection.DataArray.empty());
+    EXPECT_FALSE(Tables().RawDailyRewardDataCollection.DataArray.empty());
+    EXPECT_FALSE(Tables().RawLocalizationDataCollection.LocalizationDataDict.empty());
+
+    User().SetLogValue(Constant::InventoryItemLogID_ABTestingIndex, 1);
+    User().LoadRawDataExternal(User().GetThePackedUserData());
+    EXPECT_EQ(IDs(Tables().RawStageDataCollection.DataArray), "A1");
+    EXPECT_EQ(Tables().StageGroup(), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Tables/InfinityStages"), HasSubstr("Tables/StagesB")));
 }
 
 TEST_F(DataManagerTest, ARowWhoseIndexIsNotItsPositionIsNamedAndSetRight) {
