@@ -1,5 +1,6 @@
 #include "data/tables/DataManager.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/codec/PackedEncoding.hpp"
@@ -52,6 +53,39 @@ void Prepare(DailyRewardDataCollection& days, std::string_view name) {
     ParseContents(days.DataArray, name);
 }
 
+/// A row that names a picture which isn't packaged is named, and shows the picture of the row `standInID` instead, or
+/// none when that is empty. Throws DecodeError when the stand-in's own is missing too.
+void CheckPictures(auto& rows, std::string_view table, std::string_view standInID) {
+    const ViewDictionary<Sprite> pictures;
+    const auto standIn = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.ID == standInID; });
+    const bool canStandIn = standIn != rows.end() && pictures[standIn->SpritePath];
+    for (auto& row : rows) {
+        if (pictures[row.SpritePath]) continue;
+        const std::string fault =
+            fmt::format("{}, row {} ({}): there is no picture '{}'", table, row.DataIndex, row.ID, row.SpritePath);
+        if (standInID.empty()) {
+            Log::Error("{}; it shows none", fault);
+        } else if (canStandIn) {
+            Log::Error("{}; it shows that of {}", fault, standInID);
+            row.SpritePath = standIn->SpritePath;
+        } else {
+            throw DecodeError(fault);
+        }
+    }
+}
+
+void Prepare(BallDataCollection& balls, std::string_view name) {
+    if (!balls.Find(Constant::DefaultBallDataID)) {
+        throw DecodeError(
+            fmt::format("{}: there is no row {}, the ball of a new player", name, Constant::DefaultBallDataID));
+    }
+    CheckPictures(balls.DataArray, name, Constant::DefaultBallDataID);
+}
+
+void Prepare(ItemDataCollection& items, std::string_view name) {
+    CheckPictures(items.DataArray, name, "");
+}
+
 bool HasRows(const auto& table) {
     if constexpr (requires { table.DataArray; }) return !table.DataArray.empty();
     if constexpr (requires { table.LocalizationDataDict; }) return !table.LocalizationDataDict.empty();
@@ -75,7 +109,7 @@ void Require(Collection& table, const RawDataBytesCollection& asset) {
     try {
         Load(table, asset);
     } catch (const std::exception& failure) {
-        throw FatalError(fmt::format("{}; build or install the game again", failure.what()));
+        throw FatalError(fmt::format("{}; {}", failure.what(), kReinstall));
     }
 }
 

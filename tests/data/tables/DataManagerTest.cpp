@@ -19,6 +19,17 @@ protected:
         for (const auto& row : rows) ids += (ids.empty() ? "" : " ") + row.ID;
         return ids;
     }
+
+    /// The line with which a fresh start stops, or nothing when it doesn't.
+    std::string LineOfAFreshStart() {
+        Restart();
+        try {
+            Tables();
+        } catch (const FatalError& failure) {
+            return failure.what();
+        }
+        return "";
+    }
 };
 
 using PackagedTablesTest = EngineTest;
@@ -130,15 +141,38 @@ TEST_F(DataManagerTest, ADamagedTableThatTheGameNeedsStopsTheStartWithALineThatN
         SCOPED_TRACE(fmt::format("{} of {} bytes", table, damaged.size()));
         const Bytes whole = Resources::Instance().LoadBytes(table).value();
         OverrideBytes(table, damaged);
-        Restart();
-        try {
-            Tables();
-            ADD_FAILURE() << "the tables loaded";
-        } catch (const FatalError& failure) {
-            EXPECT_THAT(failure.what(), AllOf(HasSubstr(table), HasSubstr("install the game again")));
-        }
+        EXPECT_THAT(LineOfAFreshStart(), AllOf(HasSubstr(table), HasSubstr("install the game again")));
         OverrideBytes(table, whole);
         Restart();
+    }
+}
+
+TEST_F(DataManagerTest, ARowWithAnUnknownPictureIsNamedAndShowsTheDefaultBall) {
+    BallDataCollection balls = Tables().RawBallDataCollection;
+    const std::string defaultPicture = balls.DataArray.at(0).SpritePath;
+    balls.DataArray.at(3).SpritePath = "Nowhere/None";
+    ItemDataCollection items = Tables().RawItemDataCollection;
+    items.DataArray.at(1).SpritePath = "";
+    OverrideTable(TableNames::kBalls, balls);
+    OverrideTable(TableNames::kItems, items);
+    Restart();
+
+    EXPECT_EQ(Tables().RawBallDataCollection.At("BAL004").SpritePath, defaultPicture);
+    EXPECT_NE(Tables().BallSprite("BAL004"), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Tables/Balls, row 3 (BAL004)"), HasSubstr("Nowhere/None")),
+                                          HasSubstr("Tables/Items, row 1 (ITM002)")));
+}
+
+TEST_F(DataManagerTest, WithoutTheDefaultBallOrItsPictureTheStartStops) {
+    const BallDataCollection packaged = Tables().RawBallDataCollection;
+    BallDataCollection unseen = packaged, renamed = packaged;
+    unseen.DataArray.at(0).SpritePath = "Nowhere/None";
+    unseen.DataArray.at(1).SpritePath = "Nowhere/None";
+    renamed.DataArray.at(0).ID = "BAL000";
+    for (const auto& [balls, line] : {std::pair{unseen, "Tables/Balls, row 0 (BAL001): there is no picture"},
+                                      std::pair{renamed, "Tables/Balls: there is no row BAL001"}}) {
+        OverrideTable(TableNames::kBalls, balls);
+        EXPECT_THAT(LineOfAFreshStart(), HasSubstr(line));
     }
 }
 
