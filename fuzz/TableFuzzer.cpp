@@ -1,12 +1,14 @@
 // Links: orvalin_drive
 // The input is a list of changes to the packaged tables, put where --resources would find them. Whatever the changes,
-// the game must start, take a turn and go back without crashing: a broken row may only cost what it names.
+// the game must start, take a turn and go back without crashing or stalling: a broken row may only cost what it names,
+// or stop the start with one line that names it.
 
 #include <unistd.h>
 
 #include <array>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 #include "Fuzzing.hpp"
@@ -185,22 +187,39 @@ void PutTables(ByteView input) {
     });
 }
 
+/// Runs until the game waits for the player. A game that never does is stuck, and a finding.
+void AwaitPlayer(drive::Driver& game) {
+    constexpr double kPatienceSeconds = 60;
+    if (game.RunUntil(drive::observe::IsReady, kPatienceSeconds)) return;
+    const drive::GameState state = game.State();
+    Require(false, fmt::format("the game stalled: the scene is {}, the world is {}, and input is {}", state.Scene,
+                               state.World.State, state.IsBlocked ? "blocked" : "free"));
+}
+
 /// A newcomer's start: the first stage, one shot, and back to the menu.
 void Play() {
-    constexpr double kPatienceSeconds = 30;
-    drive::Driver game(
-        {.DataFolder = Folder() / "data", .Seed = 1, .Locale = "en_US", .ResourceFolder = Folder() / "resources"},
-        drive::Rendering::Blank);
-    game.RunUntil(drive::observe::IsReady, kPatienceSeconds);
+    std::optional<drive::Driver> started;
+    try {
+        started.emplace(app::Options{.DataFolder = Folder() / "data",
+                                     .Seed = 1,
+                                     .Locale = "en_US",
+                                     .ResourceFolder = Folder() / "resources"},
+                        drive::Rendering::Blank);
+    } catch (const FatalError&) {
+        // A table that the game can't do without stopped the start with its line.
+        return;
+    }
+    drive::Driver& game = *started;
+    AwaitPlayer(game);
     game.Back();
-    game.RunUntil(drive::observe::IsReady, kPatienceSeconds);
+    AwaitPlayer(game);
     if (drive::observe::AimOrigin()) {
         game.Shoot(12);
-        game.RunUntil(drive::observe::IsReady, kPatienceSeconds);
+        AwaitPlayer(game);
     }
     for (int press = 0; press < 3; ++press) {
         game.Back();
-        game.RunUntil(drive::observe::IsReady, kPatienceSeconds);
+        AwaitPlayer(game);
     }
     game.Quit();
 }

@@ -102,6 +102,12 @@ void FlowTest::SetMap(int stage, std::string_view rows) {
 }
 
 void FlowTest::EnterStage(int stage) {
+    TapStage(stage);
+    Await("the stage", [&] { return State().World.State != "None"; });
+    Ready();
+}
+
+void FlowTest::TapStage(int stage) {
     Ready();
     std::optional<Vec2> center;
     Scenes::Instance().Root().ForEach<screens::UIStageSelectItemPanel>(
@@ -111,8 +117,6 @@ void FlowTest::EnterStage(int stage) {
     if (!center) Abort(fmt::format("stage {} is not in view", stage));
     Game().Press(*center);
     Game().Release();
-    Await("the stage", [&] { return State().World.State != "None"; });
-    Ready();
 }
 
 void FlowTest::StartOnMap(int stage, std::string_view rows) {

@@ -171,6 +171,19 @@ TEST_F(StartUpTest, ABallRowWithoutItsPictureIsNamedAndFliesAsTheDefaultBall) {
     EXPECT_GT(flying, 0);
 }
 
+TEST_F(StartUpTest, AStageWhoseMapCannotBeReadSendsThePlayerBackToTheMenu) {
+    std::filesystem::create_directories(Folder / "resources/MapData");
+    DiskFiles().Write(Folder / "resources/MapData/stage0002", AsBytes("not a map"));
+    StartAtMenu(1);
+    TapStage(2);
+    Game().Wait(3);
+    Ready();
+    EXPECT_EQ(State().Scene, "Main");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot load MapData/stage0002")));
+    EnterStage(1);
+    EXPECT_EQ(State().World.State, "AllBallReady");
+}
+
 TEST_F(StartUpTest, ANarrowScreenWidensTheCamera) {
     NextOptions.Size = Vec2{1080, 2400};
     StartAtMenu();

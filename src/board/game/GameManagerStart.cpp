@@ -94,7 +94,7 @@ void GameManager::BinaryStartStage(int stageIndex, std::function<void()> onCompl
 }
 
 Routine GameManager::etorBinaryStartStage(int stageIndex, std::function<void()> onCompleteAction) {
-    // A failure in here is logged, and ends the routine.
+    // A map that can't be played sends the player back to the menu; any other failure is logged, and ends the routine.
     const data::StageData stage = data::DataManager::Instance().RawStageDataCollection.DataArray.at(stageIndex);
     PrepareStage(stage);
     const std::string resourceName = MapResourceOf(stage);
@@ -102,7 +102,15 @@ Routine GameManager::etorBinaryStartStage(int stageIndex, std::function<void()> 
         const RaycastBlock block;
         co_await etorLoad(resourceName);
     }
-    if (BeginStage(LoadMap(resourceName), stage) && onCompleteAction) onCompleteAction();
+    data::StageMapData map;
+    try {
+        map = LoadMap(resourceName);
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+        BoardScreens::Instance().OnStageCannotBegin();
+        co_return;
+    }
+    if (BeginStage(std::move(map), stage) && onCompleteAction) onCompleteAction();
 }
 
 void GameManager::CountPlay() {
@@ -127,6 +135,7 @@ bool GameManager::BeginStage(data::StageMapData map, const data::StageData& stag
         CheckMap(map);
     } catch (const std::exception& failure) {
         Log::Error("Cannot play {}: {}", map.StageID, failure.what());
+        BoardScreens::Instance().OnStageCannotBegin();
         return false;
     }
     LastStageMapData = std::move(map);
