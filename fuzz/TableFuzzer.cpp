@@ -8,7 +8,6 @@
 #include <array>
 #include <filesystem>
 #include <limits>
-#include <optional>
 #include <tuple>
 
 #include "Fuzzing.hpp"
@@ -198,18 +197,9 @@ void AwaitPlayer(drive::Driver& game) {
 
 /// A newcomer's start: the first stage, one shot, and back to the menu.
 void Play() {
-    std::optional<drive::Driver> started;
-    try {
-        started.emplace(app::Options{.DataFolder = Folder() / "data",
-                                     .Seed = 1,
-                                     .Locale = "en_US",
-                                     .ResourceFolder = Folder() / "resources"},
-                        drive::Rendering::Blank);
-    } catch (const FatalError&) {
-        // A table that the game can't do without stopped the start with its line.
-        return;
-    }
-    drive::Driver& game = *started;
+    drive::Driver game(
+        {.DataFolder = Folder() / "data", .Seed = 1, .Locale = "en_US", .ResourceFolder = Folder() / "resources"},
+        drive::Rendering::Blank);
     AwaitPlayer(game);
     game.Back();
     AwaitPlayer(game);
@@ -231,6 +221,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PutTables({data, size});
     try {
         Play();
+    } catch (const FatalError&) {
+        // The game stopped with its one line, as it does at the start for a table that it can't do without.
     } catch (const drive::DriveError&) {
         // The driver could not do what it was asked, as when a popup covers the board: the game itself goes on.
     } catch (const std::exception& failure) {

@@ -94,23 +94,27 @@ void GameManager::BinaryStartStage(int stageIndex, std::function<void()> onCompl
 }
 
 Routine GameManager::etorBinaryStartStage(int stageIndex, std::function<void()> onCompleteAction) {
-    // A map that can't be played sends the player back to the menu; any other failure is logged, and ends the routine.
-    const data::StageData stage = data::DataManager::Instance().RawStageDataCollection.DataArray.at(stageIndex);
-    PrepareStage(stage);
-    const std::string resourceName = MapResourceOf(stage);
-    {
-        const RaycastBlock block;
-        co_await etorLoad(resourceName);
-    }
-    data::StageMapData map;
+    // A stage that can't begin sends the player back to the menu, rather than leave them before an empty board.
+    bool hasBegun = false;
     try {
-        map = LoadMap(resourceName);
+        const data::StageData stage = data::DataManager::Instance().RawStageDataCollection.DataArray.at(stageIndex);
+        PrepareStage(stage);
+        const std::string resourceName = MapResourceOf(stage);
+        {
+            const RaycastBlock block;
+            co_await etorLoad(resourceName);
+        }
+        hasBegun = BeginStage(LoadMap(resourceName), stage);
+    } catch (const FatalError&) {
+        throw;
     } catch (const std::exception& failure) {
-        Log::Error("{}", failure.what());
-        BoardScreens::Instance().OnStageCannotBegin();
-        co_return;
+        Log::Error("Stage {} cannot begin: {}", stageIndex + 1, failure.what());
     }
-    if (BeginStage(std::move(map), stage) && onCompleteAction) onCompleteAction();
+    if (!hasBegun) {
+        BoardScreens::Instance().OnStageCannotBegin();
+    } else if (onCompleteAction) {
+        onCompleteAction();
+    }
 }
 
 void GameManager::CountPlay() {
@@ -135,7 +139,6 @@ bool GameManager::BeginStage(data::StageMapData map, const data::StageData& stag
         CheckMap(map);
     } catch (const std::exception& failure) {
         Log::Error("Cannot play {}: {}", map.StageID, failure.what());
-        BoardScreens::Instance().OnStageCannotBegin();
         return false;
     }
     LastStageMapData = std::move(map);
