@@ -169,6 +169,7 @@ TEST_F(StartUpTest, ABallRowWithoutItsPictureIsNamedAndFliesAsTheDefaultBall) {
         EXPECT_EQ(ball.TheRenderer->Picture, SpriteNamed(balls.DataArray.at(0).SpritePath));
     });
     EXPECT_GT(flying, 0);
+    Screenshot("ball-without-its-picture");
 }
 
 TEST_F(StartUpTest, AStageWhoseMapCannotBeReadSendsThePlayerBackToTheMenu) {
