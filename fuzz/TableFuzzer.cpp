@@ -186,9 +186,10 @@ void PutTables(ByteView input) {
     });
 }
 
+constexpr double kPatienceSeconds = 60;
+
 /// Runs until the game waits for the player. A game that never does is stuck, and a finding.
 void AwaitPlayer(drive::Driver& game) {
-    constexpr double kPatienceSeconds = 60;
     if (game.RunUntil(drive::observe::IsReady, kPatienceSeconds)) return;
     const drive::GameState state = game.State();
     Require(false, fmt::format("the game stalled: the scene is {}, the world is {}, and input is {}", state.Scene,
@@ -205,6 +206,14 @@ void Play() {
     AwaitPlayer(game);
     if (drive::observe::AimOrigin()) {
         game.Shoot(12);
+        // A row may give a volley of thousands of balls, which the player would recall.
+        if (!game.RunUntil(drive::observe::IsReady, kPatienceSeconds)) {
+            try {
+                game.Tap("UIGameMainPanel/GatherBtn");
+            } catch (const drive::DriveError&) {
+                // Without the button to recall them, the wait below fails.
+            }
+        }
         AwaitPlayer(game);
     }
     for (int press = 0; press < 3; ++press) {
