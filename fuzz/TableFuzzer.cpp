@@ -1,6 +1,7 @@
 // Links: orvalin_drive
 // The input is a list of changes to the packaged tables, put where --resources would find them. Whatever the changes,
-// the game must start, take a turn and go back without crashing: a broken row may only cost what it names.
+// the game must start, take a turn and go back without crashing or stalling: a broken row may only cost what it names,
+// or stop the start with one line that names it.
 
 #include <unistd.h>
 
@@ -185,22 +186,39 @@ void PutTables(ByteView input) {
     });
 }
 
+constexpr double kPatienceSeconds = 60;
+
+/// Runs until the game waits for the player. A game that never does is stuck, and a finding.
+void AwaitPlayer(drive::Driver& game) {
+    if (game.RunUntil(drive::observe::IsReady, kPatienceSeconds)) return;
+    const drive::GameState state = game.State();
+    Require(false, fmt::format("the game stalled: the scene is {}, the world is {}, and input is {}", state.Scene,
+                               state.World.State, state.IsBlocked ? "blocked" : "free"));
+}
+
 /// A newcomer's start: the first stage, one shot, and back to the menu.
 void Play() {
-    constexpr double kPatienceSeconds = 30;
     drive::Driver game(
         {.DataFolder = Folder() / "data", .Seed = 1, .Locale = "en_US", .ResourceFolder = Folder() / "resources"},
         drive::Rendering::Blank);
-    game.RunUntil(drive::observe::IsReady, kPatienceSeconds);
+    AwaitPlayer(game);
     game.Back();
-    game.RunUntil(drive::observe::IsReady, kPatienceSeconds);
+    AwaitPlayer(game);
     if (drive::observe::AimOrigin()) {
         game.Shoot(12);
-        game.RunUntil(drive::observe::IsReady, kPatienceSeconds);
+        // A row may give a volley of thousands of balls, which the player would recall.
+        if (!game.RunUntil(drive::observe::IsReady, kPatienceSeconds)) {
+            try {
+                game.Tap("UIGameMainPanel/GatherBtn");
+            } catch (const drive::DriveError&) {
+                // Without the button to recall them, the wait below fails.
+            }
+        }
+        AwaitPlayer(game);
     }
     for (int press = 0; press < 3; ++press) {
         game.Back();
-        game.RunUntil(drive::observe::IsReady, kPatienceSeconds);
+        AwaitPlayer(game);
     }
     game.Quit();
 }
@@ -212,6 +230,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PutTables({data, size});
     try {
         Play();
+    } catch (const FatalError&) {
+        // The game stopped with its one line, as it does at the start for a table that it can't do without.
     } catch (const drive::DriveError&) {
         // The driver could not do what it was asked, as when a popup covers the board: the game itself goes on.
     } catch (const std::exception& failure) {

@@ -7,6 +7,7 @@
 #include "app/Identity.hpp"
 #include "app/SettingsReader.hpp"
 #include "app/StartError.hpp"
+#include "data/tables/DataAssets.hpp"
 #include "platform/desktop/DescribeDevice.hpp"
 #include "platform/desktop/Folders.hpp"
 
@@ -39,7 +40,7 @@ std::vector<std::string> FindResourceFolders(const Options& options) {
         const auto hasIt = [&](const fs::path& folder) { return fs::is_regular_file(folder / name, unreachable); };
         if (std::none_of(folders.begin(), folders.end(), hasIt)) {
             throw StartError(
-                fmt::format("The resource '{}/{}' is missing; build or install the game again", folders.back(), name));
+                fmt::format("The resource '{}/{}' is missing; {}", folders.back(), name, data::kReinstall));
         }
     }
     return folders;

@@ -41,6 +41,9 @@ public:
     virtual void OpenStageCleared(int /*clearRank*/, int /*getRankMedalCount*/) {}
     virtual void OpenStageFailed() {}
     virtual void OpenInfinityResult() {}
+    /// A stage that could not begin, as when its map can't be played: the player goes back to the menu rather than
+    /// wait before an empty board.
+    virtual void OnStageCannotBegin() {}
 
     // The menu
 

@@ -2,6 +2,7 @@
 
 #include "screens/ShowPopup.hpp"
 #include "screens/hud/UIGameMainPanel.hpp"
+#include "screens/ingame/LeaveGame.hpp"
 #include "screens/ingame/UIGameLastChancePanel.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
 #include "screens/results/UIGameInfinityResultPanel.hpp"
@@ -72,6 +73,10 @@ void ScreensForBoard::OpenStageFailed() {
 
 void ScreensForBoard::OpenInfinityResult() {
     ShowPopup(Scene().TheUIGameInfinityResultPanel);
+}
+
+void ScreensForBoard::OnStageCannotBegin() {
+    LeaveForMenu();
 }
 
 void ScreensForBoard::SetInfinityModeInteractable(bool isInteractable) {

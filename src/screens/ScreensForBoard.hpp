@@ -20,6 +20,7 @@ class ScreensForBoard final : public board::BoardScreens {
     void OpenStageCleared(int clearRank, int getRankMedalCount) override;
     void OpenStageFailed() override;
     void OpenInfinityResult() override;
+    void OnStageCannotBegin() override;
     void SetInfinityModeInteractable(bool isInteractable) override;
 };
 

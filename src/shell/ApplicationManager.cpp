@@ -1,5 +1,6 @@
 #include "shell/ApplicationManager.hpp"
 
+#include "board/world/MapCheck.hpp"
 #include "data/constant/Ids.hpp"
 #include "data/constant/Layout.hpp"
 #include "data/save/UserData.hpp"
@@ -29,6 +30,7 @@ void ApplicationManager::Initialize() {
     if (!IsInstanceNull()) return;
     Instance();
     data::DataManager::Initialize();
+    board::CheckKinds();
     data::UserData::Initialize();
     framework::SoundManager::Initialize();
 }

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "data/codec/PackedEncoding.hpp"
+#include "data/tables/BlockData.hpp"
 #include "engine/io/DiskFiles.hpp"
 #include "platform/desktop/DataFolderLock.hpp"
 #include "support/TempFolder.hpp"
@@ -120,6 +122,31 @@ TEST_F(ExecutablesTest, TheGameNeedsADisplayAndItsResources) {
     std::filesystem::create_directory(Folder / "bin");
     std::filesystem::copy(ORVALIN_GAME, Folder / "bin/orvalin");
     ExpectRefusal("bin/orvalin", "", "install the game again");
+}
+
+TEST_F(ExecutablesTest, ADamagedTableOrABrickWithoutItsPictureStopsTheStartBeforeThereIsASave) {
+    const Bytes blocks = DiskFiles().Read(std::string(ORVALIN_RESOURCES) + "/Tables/Blocks", kAnySize).value();
+    auto kinds = data::PackedEncoding::Decode<data::BlockDataCollection>(blocks).value();
+    kinds.BuildDataDict();
+    const auto withoutPicture = [&](std::string_view id) {
+        data::BlockDataCollection changed = kinds;
+        changed.DataArray.at(kinds.DataDict.at(std::string(id))).ResourcePath = "Nowhere/None";
+        return data::PackedEncoding::Encode(changed);
+    };
+    const std::pair<Bytes, std::string> cases[] = {
+        {Bytes(blocks.begin(), blocks.begin() + static_cast<std::ptrdiff_t>(blocks.size() / 2)),
+         "Tables/Blocks: packed data is malformed"},
+        {withoutPicture("BLK001"), "Tables/Blocks, row 0 (BLK001): there is no template Nowhere/None"},
+        {withoutPicture("BLK044"), fmt::format("Tables/Blocks, row {} (BLK044)", kinds.DataDict.at("BLK044"))},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::filesystem::path resources = Folder / fmt::format("resources{}", i);
+        std::filesystem::create_directories(resources / "Tables");
+        DiskFiles().Write(resources / "Tables/Blocks", cases[i].first);
+        ExpectRefusal(ORVALIN_DRIVE, fmt::format("--resources '{}' --data-dir data", resources.string()),
+                      cases[i].second.c_str(), "ready\n");
+        EXPECT_FALSE(std::filesystem::exists(Folder / "data/upd"));
+    }
 }
 
 TEST_F(ExecutablesTest, HelpAndVersionSucceedAndTouchNothing) {

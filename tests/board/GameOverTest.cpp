@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "BoardTest.hpp"
 #include "board/game/StageRecords.hpp"
 #include "data/constant/Save.hpp"
@@ -56,6 +58,26 @@ TEST_F(GameOverTest, RecordsKeepTheBestStarsAndPayOnlyTheGain) {
     EXPECT_EQ(User().ClearRank(2), 3);
     EXPECT_EQ(User().FindStageInfo(1)->ClearCount(), 1);
     EXPECT_EQ(User().FindStageInfo(2)->ClearCount(), 3);
+}
+
+TEST_F(GameOverTest, RecordsAtTheEndsOfTheirRangeStayThereAndPayWhatTheStageListShows) {
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    struct Case {
+        int ClearCount, ClearRank, Stars, RankAfter, Medals;
+    };
+    // The stage list shows a rank below 0 as no stars, and one above 3 as three.
+    for (const Case& saved : {Case{kMost, kLeast, 2, 2, 2}, Case{kLeast, kMost, 3, kMost, 0}, Case{kMost, 5, 1, 5, 0},
+                              Case{kMost, -1, 3, 3, 3}}) {
+        SCOPED_TRACE(fmt::format("count {}, rank {}", saved.ClearCount, saved.ClearRank));
+        Win(1);
+        data::PackedUserStageInfo& record = *User().FindStageInfo(0);
+        record.SetClearCount(saved.ClearCount);
+        record.SetClearRank(saved.ClearRank);
+        Win(saved.Stars);
+        EXPECT_EQ(record.ClearCount(), saved.ClearCount == kMost ? kMost : saved.ClearCount + 1);
+        EXPECT_EQ(record.ClearRank(), saved.RankAfter);
+        EXPECT_EQ(Board->Medals(), saved.Medals);
+    }
 }
 
 TEST_F(GameOverTest, AMilestoneIsLoggedOnlyByTheFirstGameToReachIt) {

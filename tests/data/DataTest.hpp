@@ -20,7 +20,10 @@ protected:
     }
 
     void OverrideTable(const std::string& name, const auto& table) {
-        Outside.TheFiles.Write(kOverrides + "/" + name, PackedEncoding::Encode(table));
+        OverrideBytes(name, PackedEncoding::Encode(table));
+    }
+    void OverrideBytes(const std::string& name, ByteView bytes) {
+        Outside.TheFiles.Write(kOverrides + "/" + name, bytes);
     }
 
     static UserData& User() { return UserData::Instance(); }

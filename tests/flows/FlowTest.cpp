@@ -102,6 +102,10 @@ void FlowTest::EnterStage(int stage) {
     Do([&] { Game().EnterStage(stage); });
 }
 
+void FlowTest::TapStage(int stage) {
+    Do([&] { Game().TapStage(stage); });
+}
+
 void FlowTest::StartOnMap(int stage, std::string_view rows) {
     SetMap(stage, rows);
     Start();

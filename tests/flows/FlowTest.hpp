@@ -50,6 +50,8 @@ protected:
     void SetMap(int stage, std::string_view rows);
     /// Taps a stage, counted from 1, in the menu's list, and waits until the game waits for the player.
     void EnterStage(int stage);
+    /// Only taps it.
+    void TapStage(int stage);
     /// Starts the game, and enters the stage with these rows as its map.
     void StartOnMap(int stage, std::string_view rows);
 

@@ -1,8 +1,12 @@
+#include "board/balls/ObjectBall.hpp"
 #include "data/codec/PackedEncoding.hpp"
+#include "data/tables/BallData.hpp"
 #include "data/tables/BlockData.hpp"
 #include "data/tables/TableNames.hpp"
 #include "engine/io/DiskFiles.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/Resources.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/scene/Time.hpp"
 #include "flows/FlowTest.hpp"
@@ -141,6 +145,44 @@ TEST_F(StartUpTest, ABrickRowWithoutItsPictureIsNamedAndTheGameGoesOn) {
     EXPECT_TRUE(Has("UIHelpPanel/BrickList/BLK014"));
     Screenshot("help-without-a-picture");
     TakeErrors();
+}
+
+TEST_F(StartUpTest, ABallRowWithoutItsPictureIsNamedAndFliesAsTheDefaultBall) {
+    const std::string table = fmt::format("{}/{}", ORVALIN_RESOURCES, data::TableNames::kBalls);
+    auto balls =
+        data::PackedEncoding::Decode<data::BallDataCollection>(DiskFiles().Read(table, kAnySize).value()).value();
+    balls.DataArray.at(3).SpritePath = "Nowhere/None";
+    std::filesystem::create_directories(Folder / "resources/Tables");
+    DiskFiles().Write(Folder / "resources" / data::TableNames::kBalls, data::PackedEncoding::Encode(balls));
+
+    StartAtMenu(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Tables/Balls, row 3 (BAL004)"), HasSubstr("BAL001"))));
+    User().AddBall("BAL004");
+    User().Personal().SetSelectedBallID("BAL004");
+    EnterStage(1);
+    Shoot(10);
+    Game().Frames(10);
+    int flying = 0;
+    Scenes::Instance().Root().ForEach<board::ObjectBall>([&](const board::ObjectBall& ball) {
+        if (ball.TheState != board::ObjectBall::State::Shooting) return;
+        ++flying;
+        EXPECT_EQ(ball.TheRenderer->Picture, SpriteNamed(balls.DataArray.at(0).SpritePath));
+    });
+    EXPECT_GT(flying, 0);
+    Screenshot("ball-without-its-picture");
+}
+
+TEST_F(StartUpTest, AStageWhoseMapCannotBeReadSendsThePlayerBackToTheMenu) {
+    std::filesystem::create_directories(Folder / "resources/MapData");
+    DiskFiles().Write(Folder / "resources/MapData/stage0002", AsBytes("not a map"));
+    StartAtMenu(1);
+    TapStage(2);
+    Game().Wait(3);
+    Ready();
+    EXPECT_EQ(State().Scene, "Main");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot load MapData/stage0002")));
+    EnterStage(1);
+    EXPECT_EQ(State().World.State, "AllBallReady");
 }
 
 TEST_F(StartUpTest, ANarrowScreenWidensTheCamera) {

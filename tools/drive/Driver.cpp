@@ -182,14 +182,18 @@ void Driver::OpenStage(int stage) {
 
 void Driver::EnterStage(int stage) {
     constexpr double kStartSeconds = 60;
+    TapStage(stage);
+    if (!RunUntil([] { return observe::Glance().World != "None"; }, kStartSeconds))
+        throw DriveError(fmt::format("stage {} did not start", stage));
+    Ready();
+}
+
+void Driver::TapStage(int stage) {
     Ready();
     const std::optional<Vec2> center = StageCellCenter(stage);
     if (!center) throw DriveError(fmt::format("the menu shows no open cell of stage {}", stage));
     Press(*center);
     Release();
-    if (!RunUntil([] { return observe::Glance().World != "None"; }, kStartSeconds))
-        throw DriveError(fmt::format("stage {} did not start", stage));
-    Ready();
 }
 
 GameState Driver::State() const {

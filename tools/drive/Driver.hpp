@@ -69,6 +69,8 @@ public:
     void OpenStage(int stage);
     /// Taps the stage's cell in the menu.
     void EnterStage(int stage);
+    /// Only taps it, once the menu is ready, and does not wait for the stage.
+    void TapStage(int stage);
 
     // Looking
 

@@ -94,15 +94,27 @@ void GameManager::BinaryStartStage(int stageIndex, std::function<void()> onCompl
 }
 
 Routine GameManager::etorBinaryStartStage(int stageIndex, std::function<void()> onCompleteAction) {
-    // A failure in here is logged, and ends the routine.
-    const data::StageData stage = data::DataManager::Instance().RawStageDataCollection.DataArray.at(stageIndex);
-    PrepareStage(stage);
-    const std::string resourceName = MapResourceOf(stage);
-    {
-        const RaycastBlock block;
-        co_await etorLoad(resourceName);
+    // A stage that can't begin sends the player back to the menu, rather than leave them before an empty board.
+    bool hasBegun = false;
+    try {
+        const data::StageData stage = data::DataManager::Instance().RawStageDataCollection.DataArray.at(stageIndex);
+        PrepareStage(stage);
+        const std::string resourceName = MapResourceOf(stage);
+        {
+            const RaycastBlock block;
+            co_await etorLoad(resourceName);
+        }
+        hasBegun = BeginStage(LoadMap(resourceName), stage);
+    } catch (const FatalError&) {
+        throw;
+    } catch (const std::exception& failure) {
+        Log::Error("Stage {} cannot begin: {}", stageIndex + 1, failure.what());
     }
-    if (BeginStage(LoadMap(resourceName), stage) && onCompleteAction) onCompleteAction();
+    if (!hasBegun) {
+        BoardScreens::Instance().OnStageCannotBegin();
+    } else if (onCompleteAction) {
+        onCompleteAction();
+    }
 }
 
 void GameManager::CountPlay() {

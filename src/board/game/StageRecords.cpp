@@ -1,5 +1,8 @@
 #include "board/game/StageRecords.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/constant/Scoring.hpp"
 #include "data/save/UserData.hpp"
 #include "data/tables/DataManager.hpp"
@@ -21,12 +24,15 @@ int RecordWin(const data::StageData& stage, int stars) {
         ++medals;
     }
 
-    const int starsBefore = user.ClearRank(stage.DataIndex);
+    const int rankBefore = user.ClearRank(stage.DataIndex);
     data::PackedUserStageInfo* known = user.FindStageInfo(stage.DataIndex);
     data::PackedUserStageInfo& record = known ? *known : user.AddStageInfo(stage);
-    record.SetClearCount(record.ClearCount() + 1);
-    record.SetClearRank(std::max(starsBefore, stars));
-    return medals + record.ClearRank() - starsBefore;
+    // A save may hold anything: a count at its end stays there, and the gain is counted from the stars that the stage
+    // list shows for the old rank.
+    if (record.ClearCount() < std::numeric_limits<int>::max()) record.SetClearCount(record.ClearCount() + 1);
+    record.SetClearRank(std::max(rankBefore, stars));
+    const int starsBefore = std::clamp(rankBefore, 0, Constant::ScoreStarRankCount);
+    return medals + std::max(stars - starsBefore, 0);
 }
 
 }  // namespace orvalin::board

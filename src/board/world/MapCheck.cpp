@@ -7,6 +7,7 @@
 #include "data/codec/LZ4Envelope.hpp"
 #include "data/constant/Layout.hpp"
 #include "data/tables/DataManager.hpp"
+#include "engine/core/FatalError.hpp"
 
 namespace orvalin::board {
 
@@ -18,6 +19,17 @@ const Template& TemplateOf(const data::BlockData& kind) {
     const Template* blueprint = data::DataManager::RawDataBlockCollection.ViewDict[kind.ResourcePath];
     if (!blueprint) throw std::runtime_error("there is no template " + kind.ResourcePath);
     return *blueprint;
+}
+
+void CheckKinds() {
+    for (const data::BlockData& kind : data::DataManager::Instance().RawBlockDataCollection.DataArray) {
+        try {
+            TemplateOf(kind);
+        } catch (const std::exception& failure) {
+            throw FatalError(fmt::format("{}, row {} ({}): {}; {}", data::TableNames::kBlocks, kind.DataIndex, kind.ID,
+                                         failure.what(), data::kReinstall));
+        }
+    }
 }
 
 void CheckMap(const data::StageMapData& map) {

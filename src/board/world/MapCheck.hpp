@@ -13,6 +13,10 @@ namespace orvalin::board {
 const data::BlockData& KindOf(std::string_view dataID);
 const Template& TemplateOf(const data::BlockData& kind);
 
+/// Makes sure that the world can build every kind of the brick table. Throws FatalError, naming the first row that it
+/// can't: the table comes with the game, and a stage with that kind could never begin.
+void CheckKinds();
+
 /// Makes sure that the world can build every brick of the map.
 void CheckMap(const data::StageMapData& map);
 

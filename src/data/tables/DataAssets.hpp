@@ -24,6 +24,9 @@ struct ViewDictionary {
     }
 };
 
+/// What a player can do about a packaged resource that is missing or damaged.
+inline constexpr char kReinstall[] = "build or install the game again";
+
 /// The packaged resource that carries a table.
 struct RawDataBytesCollection {
     const char* Name;

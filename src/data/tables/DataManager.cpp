@@ -1,11 +1,10 @@
 #include "data/tables/DataManager.hpp"
 
-#include <utility>
-
 #include "data/codec/PackedEncoding.hpp"
 #include "data/constant/Save.hpp"
 #include "data/constant/Scoring.hpp"
 #include "data/save/UserData.hpp"
+#include "data/tables/LoadTable.hpp"
 #include "data/tables/TableLocalizationSource.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/Singleton.hpp"
@@ -13,28 +12,6 @@
 namespace orvalin::data {
 
 namespace {
-
-/// Every screen counts stages and rows by DataIndex, which is the row's position: a row that says otherwise is named,
-/// and set right.
-template <class Row>
-void Reindex(std::vector<Row>& rows, std::string_view table) {
-    for (std::size_t position = 0; position < rows.size(); ++position) {
-        Row& row = rows[position];
-        if (std::cmp_equal(row.DataIndex, position)) continue;
-        Log::Error("{}, row {} ({}): its index reads {}", table, position, row.ID, row.DataIndex);
-        row.DataIndex = static_cast<int>(position);
-    }
-}
-
-template <class Collection>
-void Load(Collection& table, const RawDataBytesCollection& asset) {
-    table = ReadTable<Collection>(asset);
-    if constexpr (requires { table.DataArray.front().DataIndex; }) Reindex(table.DataArray, asset.Name);
-}
-
-void ParseContents(auto& rows) {
-    for (auto& row : rows) row.CustomDataHashtable = ParseRewardBundle(row.CustomData);
-}
 
 int ColorLevel(int curValue, int maxValue) {
     constexpr int kTopLevel = Constant::GroupColorElementCount - 1;
@@ -54,7 +31,7 @@ DataManager& DataManager::Instance() {
 
     DataManager& created = SingletonStore::Current().Adopt(std::unique_ptr<DataManager>(new DataManager));
     UserData::DataLoadedEvent().Add(&created, OnUserDataLoaded);
-    Log::Guard([&] { created.InitDatas(); });
+    created.InitDatas();
     created.InitFonts();
     framework::LocalizationSource::Install(std::make_unique<TableLocalizationSource>(created));
     return created;
@@ -65,22 +42,19 @@ bool DataManager::IsInstanceNull() {
 }
 
 void DataManager::InitDatas() {
-    Load(RawBlockDataCollection, RawDataBlockCollection);
-    Load(RawBlockColorDataCollection, RawDataBlockColorCollection);
-    for (const BlockColorData& color : RawBlockColorDataCollection.DataArray) {
-        RawBlockColorDataCollection.GroupDataDict[color.GroupID].push_back(color);
-    }
-    Load(RawBallDataCollection, RawDataBallCollection);
-    Load(RawGameSettingDataCollection, RawDataGameSettingCollection);
-    OnChangeABTestingStageInfo(0);
-    Load(RawInfinityStageDataCollection, RawDataInfinityStageCollection);
-    Load(RawMarketDataCollection, RawDataMarketCollection);
-    ParseContents(RawMarketDataCollection.PackageTypeArray);
-    ParseContents(RawMarketDataCollection.SubscriptionTypeArray);
-    Load(RawItemDataCollection, RawDataItemCollection);
-    Load(RawLocalizationDataCollection, RawDataLocalizationCollection);
-    Load(RawDailyRewardDataCollection, RawDataDailyRewardCollection);
-    ParseContents(RawDailyRewardDataCollection.DataArray);
+    // Every screen and the board read these without a test, and the save takes a new player's items, a purchase's
+    // goods and a day's reward from them: going on without one would show nothing, or write what it got wrong.
+    RequireTable(RawBlockDataCollection, RawDataBlockCollection);
+    RequireTable(RawBlockColorDataCollection, RawDataBlockColorCollection);
+    RequireTable(RawBallDataCollection, RawDataBallCollection);
+    RequireTable(RawGameSettingDataCollection, RawDataGameSettingCollection);
+    RequireTable(RawStageDataCollection, RawDataStageCollection[0]);
+    // Without its blocks endless mode stays switched off, and the stages play on.
+    Log::Guard([this] { LoadTable(RawInfinityStageDataCollection, RawDataInfinityStageCollection); });
+    RequireTable(RawMarketDataCollection, RawDataMarketCollection);
+    RequireTable(RawItemDataCollection, RawDataItemCollection);
+    RequireTable(RawLocalizationDataCollection, RawDataLocalizationCollection);
+    RequireTable(RawDailyRewardDataCollection, RawDataDailyRewardCollection);
 }
 
 void DataManager::OnUserDataLoaded() {
@@ -89,7 +63,7 @@ void DataManager::OnUserDataLoaded() {
 }
 
 void DataManager::OnChangeABTestingStageInfo(int index) {
-    Load(RawStageDataCollection, RawDataStageCollection.at(index));
+    LoadTable(RawStageDataCollection, RawDataStageCollection.at(index));
     _stageGroup = index;
 }
 

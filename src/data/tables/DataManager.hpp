@@ -32,7 +32,8 @@ struct ResponseData;
 /// The static tables, decoded once and then only read, and the fonts of the languages.
 class DataManager {
 public:
-    /// The first call loads every table and starts the font loads. A table that fails is logged, and ends the load.
+    /// The first call loads every table and starts the font loads. A table that the game can't do without and that
+    /// can't be read throws FatalError; any other is logged, and left empty.
     static DataManager& Instance();
     static void Initialize() { Instance(); }
     static bool IsInstanceNull();

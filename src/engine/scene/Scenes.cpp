@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.hpp"
 
+#include <fmt/core.h>
+
 #include "engine/core/Log.hpp"
 
 namespace orvalin {
@@ -29,7 +31,16 @@ void Scenes::LoadAdditiveAsync(int index) {
 }
 
 void Scenes::FinishLoads() {
-    for (const int index : std::exchange(_loading, {})) Log::Guard([&] { Load(index); });
+    for (const int index : std::exchange(_loading, {})) {
+        try {
+            Load(index);
+        } catch (const FatalError&) {
+            throw;
+        } catch (const std::exception& failure) {
+            throw FatalError(
+                fmt::format("The scene {} could not be built: {}", _scenes.at(index).Name, failure.what()));
+        }
+    }
 }
 
 void Scenes::FinishDestruction() {

@@ -21,7 +21,8 @@ public:
 
     /// Builds the scene beside those that are loaded. The first one loaded becomes the active scene.
     void Load(int index);
-    /// Loads it at the start of the next frame.
+    /// Loads it at the start of the next frame. One that can't be built there throws FatalError: whatever waits for it
+    /// would wait for good.
     void LoadAdditiveAsync(int index);
     bool IsLoaded(int index) const { return static_cast<bool>(_scenes.at(index).Root); }
     /// Destroys its objects at the end of the frame.

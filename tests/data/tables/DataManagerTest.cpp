@@ -19,6 +19,17 @@ protected:
         for (const auto& row : rows) ids += (ids.empty() ? "" : " ") + row.ID;
         return ids;
     }
+
+    /// The line with which a fresh start stops, or nothing when it doesn't.
+    std::string LineOfAFreshStart() {
+        Restart();
+        try {
+            Tables();
+        } catch (const FatalError& failure) {
+            return failure.what();
+        }
+        return "";
+    }
 };
 
 using PackagedTablesTest = EngineTest;
@@ -106,11 +117,78 @@ TEST_F(DataManagerTest, ASaveThatNamesNoGroupKeepsTheStagesInPlay) {
     }
 }
 
-TEST_F(DataManagerTest, ABrokenTableIsNamedAndEndsTheLoad) {
-    OverrideTable(TableNames::kBalls, BallDataCollection{{{.ID = "twice"}, {.DataIndex = 1, .ID = "twice"}}});
-    EXPECT_TRUE(Tables().RawBlockDataCollection.Find("BLK001"));
-    EXPECT_TRUE(Tables().RawItemDataCollection.DataArray.empty());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Tables/Balls")));
+TEST_F(DataManagerTest, ADamagedTableThatTheGameNeedsStopsTheStartWithALineThatNamesIt) {
+    const Bytes noRows{0x91, 0x90}, noTexts{0x92, 0xc0, 0x80};
+    const Bytes twice = PackedEncoding::Encode(BallDataCollection{{{.ID = "twice"}, {.DataIndex = 1, .ID = "twice"}}});
+    MarketDataCollection unreadablePack = Tables().RawMarketDataCollection;
+    unreadablePack.PackageTypeArray.at(0).CustomData = "{gold: 1}";
+
+    std::vector<std::pair<std::string, Bytes>> cases{{TableNames::kBalls, twice},
+                                                     {TableNames::kMarket, PackedEncoding::Encode(unreadablePack)},
+                                                     {TableNames::kLocalization, noTexts}};
+    for (const char* table : {TableNames::kBlocks, TableNames::kBlockColors, TableNames::kBalls, TableNames::kSettings,
+                              TableNames::kStages[0], TableNames::kMarket, TableNames::kItems,
+                              TableNames::kLocalization, TableNames::kDailyRewards}) {
+        const Bytes whole = Resources::Instance().LoadBytes(table).value();
+        cases.emplace_back(table, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)));
+        cases.emplace_back(table, Bytes{});
+        cases.emplace_back(table, Bytes(AsBytes("not a table").begin(), AsBytes("not a table").end()));
+        if (table != std::string_view(TableNames::kSettings) && table != std::string_view(TableNames::kLocalization))
+            cases.emplace_back(table, noRows);
+    }
+
+    for (const auto& [table, damaged] : cases) {
+        SCOPED_TRACE(fmt::format("{} of {} bytes", table, damaged.size()));
+        const Bytes whole = Resources::Instance().LoadBytes(table).value();
+        OverrideBytes(table, damaged);
+        EXPECT_THAT(LineOfAFreshStart(), AllOf(HasSubstr(table), HasSubstr("install the game again")));
+        OverrideBytes(table, whole);
+        Restart();
+    }
+}
+
+TEST_F(DataManagerTest, ARowWithAnUnknownPictureIsNamedAndShowsTheDefaultBall) {
+    BallDataCollection balls = Tables().RawBallDataCollection;
+    const std::string defaultPicture = balls.DataArray.at(0).SpritePath;
+    balls.DataArray.at(3).SpritePath = "Nowhere/None";
+    ItemDataCollection items = Tables().RawItemDataCollection;
+    items.DataArray.at(1).SpritePath = "";
+    OverrideTable(TableNames::kBalls, balls);
+    OverrideTable(TableNames::kItems, items);
+    Restart();
+
+    EXPECT_EQ(Tables().RawBallDataCollection.At("BAL004").SpritePath, defaultPicture);
+    EXPECT_NE(Tables().BallSprite("BAL004"), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Tables/Balls, row 3 (BAL004)"), HasSubstr("Nowhere/None")),
+                                          HasSubstr("Tables/Items, row 1 (ITM002)")));
+}
+
+TEST_F(DataManagerTest, WithoutTheDefaultBallOrItsPictureTheStartStops) {
+    const BallDataCollection packaged = Tables().RawBallDataCollection;
+    BallDataCollection unseen = packaged, renamed = packaged;
+    unseen.DataArray.at(0).SpritePath = "Nowhere/None";
+    unseen.DataArray.at(1).SpritePath = "Nowhere/None";
+    renamed.DataArray.at(0).ID = "BAL000";
+    for (const auto& [balls, line] : {std::pair{unseen, "Tables/Balls, row 0 (BAL001): there is no picture"},
+                                      std::pair{renamed, "Tables/Balls: there is no row BAL001"}}) {
+        OverrideTable(TableNames::kBalls, balls);
+        EXPECT_THAT(LineOfAFreshStart(), HasSubstr(line));
+    }
+}
+
+TEST_F(DataManagerTest, TheGameGoesOnWithoutTheEndlessBlocksOrTheSecondGroupsStages) {
+    OverrideBytes(TableNames::kInfinityStages, Bytes{});
+    OverrideBytes(TableNames::kStages[1], Bytes{0x91, 0x90});
+    Restart();
+    EXPECT_TRUE(Tables().RawInfinityStageDataCollection.DataArray.empty());
+    EXPECT_FALSE(Tables().RawDailyRewardDataCollection.DataArray.empty());
+    EXPECT_FALSE(Tables().RawLocalizationDataCollection.LocalizationDataDict.empty());
+
+    User().SetLogValue(Constant::InventoryItemLogID_ABTestingIndex, 1);
+    User().LoadRawDataExternal(User().GetThePackedUserData());
+    EXPECT_EQ(IDs(Tables().RawStageDataCollection.DataArray), "A1");
+    EXPECT_EQ(Tables().StageGroup(), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Tables/InfinityStages"), HasSubstr("Tables/StagesB")));
 }
 
 TEST_F(DataManagerTest, ARowWhoseIndexIsNotItsPositionIsNamedAndSetRight) {

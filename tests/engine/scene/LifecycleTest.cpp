@@ -129,5 +129,17 @@ TEST_F(LifecycleTest, UnloadingASceneTakesItsObjectsAndLeavesTheRest) {
     EXPECT_FALSE(kept || Registered<Scripted>());
 }
 
+TEST_F(LifecycleTest, ASceneThatCannotBeBuiltEndsTheGameWithItsLine) {
+    Scenes& scenes = Scenes::Instance();
+    const int main = scenes.Register("Main", [](SceneObject&) { throw std::out_of_range("no row has the ID BLK001"); });
+    scenes.LoadAdditiveAsync(main);
+    try {
+        Frames(1);
+        ADD_FAILURE() << "the frame went on";
+    } catch (const FatalError& failure) {
+        EXPECT_STREQ(failure.what(), "The scene Main could not be built: no row has the ID BLK001");
+    }
+}
+
 }  // namespace
 }  // namespace orvalin
