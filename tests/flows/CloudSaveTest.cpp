@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include <deque>
 #include <fstream>
 
 #include "data/constant/Save.hpp"
@@ -19,17 +20,41 @@ using platform::LocalFaults;
 using testing::Contains;
 using testing::ElementsAre;
 
-/// A cloud that has a saved game, and answers a read only when the test does.
+/// A cloud that has a saved game. It answers an opening at once unless it holds them, and a write or a read only when
+/// the test does, oldest first.
 class SlowCloud final : public services::GameServices {
 public:
-    ReadResult AnswerRead;
+    bool HoldsOpenings = false;
+    std::deque<GameResult> Openings;
+    std::deque<GameResult> Writes;
+    std::deque<ReadResult> Reads;
 
     void Activate(bool) override {}
     bool IsSignedIn() const override { return true; }
     void SignIn(std::function<void(services::SignInStatus)>) override {}
-    void Open(const std::string& name, GameResult onResult) override { onResult({}, {name, "Saved"}); }
-    void Commit(const services::SavedGameMetadata&, Bytes, GameResult) override {}
-    void Read(const services::SavedGameMetadata&, ReadResult onResult) override { AnswerRead = std::move(onResult); }
+    void Open(const std::string& name, GameResult onResult) override {
+        if (!HoldsOpenings) return onResult({}, {name, "Saved"});
+        Openings.push_back(std::move(onResult));
+    }
+    void Commit(const services::SavedGameMetadata&, Bytes, GameResult onResult) override {
+        Writes.push_back(std::move(onResult));
+    }
+    void Read(const services::SavedGameMetadata&, ReadResult onResult) override {
+        Reads.push_back(std::move(onResult));
+    }
+
+    void AnswerOpening(const services::SavedGameStatus& status) { Take(Openings)(status, {"savegame", "Saved"}); }
+    void AnswerWrite(const services::SavedGameStatus& status) { Take(Writes)(status, {"savegame", "Saved"}); }
+    void AnswerRead(const services::SavedGameStatus& status, const Bytes& content) { Take(Reads)(status, content); }
+
+private:
+    template <class Answer>
+    static Answer Take(std::deque<Answer>& held) {
+        EXPECT_FALSE(held.empty()) << "nothing was asked";
+        Answer first = held.empty() ? Answer([](const auto&, const auto&) {}) : std::move(held.front());
+        if (!held.empty()) held.pop_front();
+        return first;
+    }
 };
 
 class CloudSaveTest : public FlowTest {
@@ -66,10 +91,31 @@ protected:
         Acknowledge("SETTING_09");
     }
 
+    /// In place of the local cloud, for the rest of the run.
+    std::shared_ptr<SlowCloud> SwapInSlowCloud() {
+        auto cloud = std::make_shared<SlowCloud>();
+        _local = std::exchange(services::Providers::Instance().TheGameServices, cloud);
+        return cloud;
+    }
+
+    void GiveUp(std::string_view key) {
+        Game().Wait(screens::UISaveLoadPanel::kAnswerSeconds);
+        Acknowledge(key);
+    }
+
+    void ExpectWaiting() {
+        ExpectMessage("COMMON_33");
+        EXPECT_FALSE(Has("UISaveLoadPanel/YesBtn"));
+        EXPECT_TRUE(State().IsBlocked);
+    }
+
     void ChangeDevice() {
         Kill();
         NextOptions.DataFolder = Folder / "other";
     }
+
+private:
+    std::shared_ptr<services::GameServices> _local;
 };
 
 TEST_F(CloudSaveTest, ASaveIsRestoredOnAnotherDevice) {
@@ -169,8 +215,7 @@ TEST_F(CloudSaveTest, TheOfferToLoadCanBeDeclined) {
 
 TEST_F(CloudSaveTest, ThereIsNoWayOutUntilTheReadHasAnswered) {
     StartInSettings();
-    const auto cloud = std::make_shared<SlowCloud>();
-    const auto local = std::exchange(services::Providers::Instance().TheGameServices, cloud);
+    const auto cloud = SwapInSlowCloud();
     Load();
     Game().Wait(5);
     EXPECT_FALSE(Has("UISaveLoadPanel/YesBtn"));
@@ -188,8 +233,7 @@ TEST_F(CloudSaveTest, AReadThatNeverAnswersIsGivenUpAndItsLateAnswerIgnored) {
     Save();
     const Bytes saved = User().GetThePackedUserData();
     User().AddGold(5);
-    const auto cloud = std::make_shared<SlowCloud>();
-    const auto local = std::exchange(services::Providers::Instance().TheGameServices, cloud);
+    const auto cloud = SwapInSlowCloud();
     Load();
     Game().Wait(screens::UISaveLoadPanel::kAnswerSeconds - 1);
     EXPECT_TRUE(State().IsBlocked);
@@ -206,8 +250,58 @@ TEST_F(CloudSaveTest, AReadThatNeverAnswersIsGivenUpAndItsLateAnswerIgnored) {
 
     // A write that never answers is given up in the same way.
     Press("UISettingPanel/SaveBtn");
-    Game().Wait(screens::UISaveLoadPanel::kAnswerSeconds);
-    Acknowledge("DISCONNECT_01");
+    GiveUp("DISCONNECT_01");
+}
+
+TEST_F(CloudSaveTest, ALateAnswerToAnAbandonedSaveIsNotTakenForALoad) {
+    const std::pair<const char*, std::function<void(SlowCloud&)>> lateAnswers[] = {
+        {"a failed opening", [](SlowCloud& cloud) { cloud.AnswerOpening({"InternalError"}); }},
+        {"a failed write", [](SlowCloud& cloud) { cloud.AnswerWrite({"InternalError"}); }},
+        {"a write", [](SlowCloud& cloud) { cloud.AnswerWrite({}); }},
+    };
+    StartInSettings();
+    const auto cloud = SwapInSlowCloud();
+    for (const auto& [lateAnswer, answer] : lateAnswers) {
+        SCOPED_TRACE(lateAnswer);
+        cloud->HoldsOpenings = std::string_view(lateAnswer) == "a failed opening";
+        Press("UISettingPanel/SaveBtn");
+        GiveUp("DISCONNECT_01");
+
+        cloud->HoldsOpenings = true;
+        Press("UISettingPanel/LoadBtn");
+        answer(*cloud);
+        Game().Wait(1);
+        ExpectWaiting();
+        cloud->AnswerOpening({});
+        ExpectMessage("SETTING_12");
+        Tap("UISaveLoadPanel/CloseBtn");
+    }
+}
+
+TEST_F(CloudSaveTest, ALateReadIsNeverRestoredWithoutItsOwnConfirmation) {
+    StartInSettings();
+    Save();
+    const Bytes saved = User().GetThePackedUserData();
+    User().AddGold(5);
+    const auto cloud = SwapInSlowCloud();
+    Load();
+    GiveUp("SETTING_13");
+
+    // The second load's check is under way when the first read answers.
+    cloud->HoldsOpenings = true;
+    Press("UISettingPanel/LoadBtn");
+    cloud->AnswerRead({}, saved);
+    Game().Wait(1);
+    ExpectWaiting();
+    EXPECT_EQ(State().Gold, 205);
+
+    cloud->AnswerOpening({});
+    Press("UISaveLoadPanel/YesBtn");
+    cloud->HoldsOpenings = false;
+    EXPECT_EQ(State().Gold, 205);
+    cloud->AnswerRead({}, saved);
+    Acknowledge("SETTING_11");
+    EXPECT_EQ(State().Gold, 200);
 }
 
 }  // namespace
