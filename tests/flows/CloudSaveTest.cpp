@@ -5,6 +5,7 @@
 
 #include "data/constant/Save.hpp"
 #include "data/save/UserData.hpp"
+#include "engine/io/DiskFiles.hpp"
 #include "flows/FlowTest.hpp"
 #include "framework/text/LocalizedText.hpp"
 #include "platform/local/LocalFaults.hpp"
@@ -12,6 +13,7 @@
 #include "services/Providers.hpp"
 #include "services/cloud/GameServices.hpp"
 #include "services/web/Crypto.hpp"
+#include "support/ReadGate.hpp"
 
 namespace orvalin {
 namespace {
@@ -57,6 +59,16 @@ private:
     }
 };
 
+/// The disk, with the reads of the saved game held at a gate.
+class HangingDisk final : public DiskFiles {
+public:
+    ReadGate Gate{"savegame.json"};
+
+    std::optional<Bytes> Read(const std::string& path, std::size_t limit) override {
+        return Gate.Through(path, [&] { return DiskFiles::Read(path, limit); });
+    }
+};
+
 class CloudSaveTest : public FlowTest {
 protected:
     CloudSaveTest() { Set("cloud.folder", (Folder / "cloud").string()); }
@@ -69,7 +81,7 @@ protected:
 
     void Load() {
         Press("UISettingPanel/LoadBtn");
-        ExpectMessage("SETTING_12");
+        ExpectAnswer("SETTING_12");
         Press("UISaveLoadPanel/YesBtn");
     }
 
@@ -77,9 +89,15 @@ protected:
         EXPECT_THAT(State().Texts, Contains(framework::LocalizedText::GetLocalizeText(key))) << key;
     }
 
+    /// Waits until the popup has an answer to show, which comes from the cloud's own thread.
+    void ExpectAnswer(std::string_view key) {
+        Await("an answer", [] { return Has("UISaveLoadPanel/YesBtn"); });
+        ExpectMessage(key);
+    }
+
     /// The popup shows this outcome, and its button gives the settings back.
     void Acknowledge(std::string_view key) {
-        ExpectMessage(key);
+        ExpectAnswer(key);
         EXPECT_EQ(Has("UISaveLoadPanel/DoneMark"), key == "SETTING_09" || key == "SETTING_11");
         Tap("UISaveLoadPanel/YesBtn");
         EXPECT_THAT(State().Popups, ElementsAre("UISettingPanel"));
@@ -213,6 +231,29 @@ TEST_F(CloudSaveTest, TheOfferToLoadCanBeDeclined) {
     EXPECT_FALSE(State().IsBlocked);
 }
 
+TEST_F(CloudSaveTest, AHungFolderHoldsUpNeitherTheGameNorItsEnd) {
+    HangingDisk disk;
+    NextFiles = &disk;
+    StartInSettings();
+    Press("UISettingPanel/SaveBtn");
+    Game().Wait(1);
+    ExpectWaiting();
+    EXPECT_FALSE(disk.Gate.WasReadOnItsOwnThread());
+
+    disk.Gate.Open();
+    Acknowledge("SETTING_09");
+
+    // It is still hung when the game ends.
+    HangingDisk hungAtTheEnd;
+    NextFiles = &hungAtTheEnd;
+    Restart();
+    Ready();
+    Tap("UIMainMenuPanel/SettingBtn");
+    Press("UISettingPanel/LoadBtn");
+    Game().Quit();
+    Kill();
+}
+
 TEST_F(CloudSaveTest, ThereIsNoWayOutUntilTheReadHasAnswered) {
     StartInSettings();
     const auto cloud = SwapInSlowCloud();
@@ -273,7 +314,7 @@ TEST_F(CloudSaveTest, ALateAnswerToAnAbandonedSaveIsNotTakenForALoad) {
         Game().Wait(1);
         ExpectWaiting();
         cloud->AnswerOpening({});
-        ExpectMessage("SETTING_12");
+        ExpectAnswer("SETTING_12");
         Tap("UISaveLoadPanel/CloseBtn");
     }
 }

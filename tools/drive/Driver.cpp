@@ -11,6 +11,7 @@
 #include "drive/Observe.hpp"
 #include "engine/headless/HeadlessBackends.hpp"
 #include "engine/io/DiskFiles.hpp"
+#include "engine/io/Dispatcher.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/scene/RunFramesUntil.hpp"
@@ -38,7 +39,7 @@ constexpr int kAimFrames = 32;
 }  // namespace
 
 struct Driver::Rig {
-    Rig(const app::Options& options, Rendering rendering, Web* network)
+    Rig(const app::Options& options, Rendering rendering, Web* network, Files* files)
         : TheLaunch(options),
           IsReal(rendering == Rendering::Real),
           Screen(TheLaunch.TheDevice.ScreenSize, platform::OffscreenDrawing::Light) {
@@ -46,7 +47,7 @@ struct Driver::Rig {
         Virtual.TheDevice.Facts = TheLaunch.TheDevice;
         Virtual.TheGraphics.Output = TheLaunch.TheDevice.ScreenSize;
         const Backends backends{Virtual.TheClock,
-                                Disk,
+                                files ? *files : Disk,
                                 network ? *network : Network,
                                 Virtual.TheAudio,
                                 Virtual.TheDevice,
@@ -65,8 +66,8 @@ struct Driver::Rig {
     std::optional<Runtime> TheRuntime;
 };
 
-Driver::Driver(const app::Options& options, Rendering rendering, Web* network)
-    : _rig(std::make_unique<Rig>(options, rendering, network)) {
+Driver::Driver(const app::Options& options, Rendering rendering, Web* network, Files* files)
+    : _rig(std::make_unique<Rig>(options, rendering, network, files)) {
     app::StartGame();
 }
 
@@ -78,7 +79,13 @@ void Driver::RequireRunning() const {
 
 void Driver::RunFrame() {
     if (_hasQuit) return;
-    if (_rig->Network.IsBusy()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+    // Outside work takes real time, so while some is under way a frame lasts as long as it would in the window. An
+    // answer that comes sooner ends the wait, and the next frame takes it.
+    if (_rig->Network.IsBusy()) {
+        std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+    } else {
+        Dispatcher::Instance().AwaitAnswers(kFrameSeconds);
+    }
     _rig->Virtual.TheClock.Advance(kFrameSeconds);
     Runtime& runtime = *_rig->TheRuntime;
     runtime.Frame(kFrameSeconds);
