@@ -284,7 +284,19 @@ TEST_F(CloudSaveTest, AReadThatNeverAnswersIsGivenUpAndItsLateAnswerIgnored) {
     EXPECT_FALSE(State().IsBlocked);
     Acknowledge("SETTING_13");
 
-    cloud->AnswerRead({services::SavedGameStatus::kSuccess}, saved);
+    // It comes while the next load is looking for a saved game, which the player has not yet confirmed.
+    cloud->HoldsOpenings = true;
+    Press("UISettingPanel/LoadBtn");
+    cloud->AnswerRead({}, saved);
+    Game().Wait(1);
+    ExpectWaiting();
+    cloud->AnswerOpening({});
+    ExpectAnswer("SETTING_12");
+
+    // The next one's read comes after the popup has closed.
+    Press("UISaveLoadPanel/YesBtn");
+    GiveUp("SETTING_13");
+    cloud->AnswerRead({}, saved);
     Game().Wait(1);
     EXPECT_EQ(State().Gold, 205);
     EXPECT_THAT(State().Popups, ElementsAre("UISettingPanel"));
@@ -317,32 +329,6 @@ TEST_F(CloudSaveTest, ALateAnswerToAnAbandonedSaveIsNotTakenForALoad) {
         ExpectAnswer("SETTING_12");
         Tap("UISaveLoadPanel/CloseBtn");
     }
-}
-
-TEST_F(CloudSaveTest, ALateReadIsNeverRestoredWithoutItsOwnConfirmation) {
-    StartInSettings();
-    Save();
-    const Bytes saved = User().GetThePackedUserData();
-    User().AddGold(5);
-    const auto cloud = SwapInSlowCloud();
-    Load();
-    GiveUp("SETTING_13");
-
-    // The second load's check is under way when the first read answers.
-    cloud->HoldsOpenings = true;
-    Press("UISettingPanel/LoadBtn");
-    cloud->AnswerRead({}, saved);
-    Game().Wait(1);
-    ExpectWaiting();
-    EXPECT_EQ(State().Gold, 205);
-
-    cloud->AnswerOpening({});
-    Press("UISaveLoadPanel/YesBtn");
-    cloud->HoldsOpenings = false;
-    EXPECT_EQ(State().Gold, 205);
-    cloud->AnswerRead({}, saved);
-    Acknowledge("SETTING_11");
-    EXPECT_EQ(State().Gold, 200);
 }
 
 }  // namespace
