@@ -69,7 +69,7 @@ private:
     Routine etorGiveUp();
 
     Awaiting _awaiting = Awaiting::Nothing;
-    /// Counts the requests.
+    /// The number of the latest request; an answer carries the number of its own.
     unsigned _request = 0;
     bool _isBlocking = false;
     RoutineHandle _giveUp;
