@@ -1,9 +1,11 @@
 #include <nlohmann/json.hpp>
 
+#include <deque>
 #include <fstream>
 
 #include "data/constant/Save.hpp"
 #include "data/save/UserData.hpp"
+#include "engine/io/DiskFiles.hpp"
 #include "flows/FlowTest.hpp"
 #include "framework/text/LocalizedText.hpp"
 #include "platform/local/LocalFaults.hpp"
@@ -11,6 +13,7 @@
 #include "services/Providers.hpp"
 #include "services/cloud/GameServices.hpp"
 #include "services/web/Crypto.hpp"
+#include "support/ReadGate.hpp"
 
 namespace orvalin {
 namespace {
@@ -19,17 +22,51 @@ using platform::LocalFaults;
 using testing::Contains;
 using testing::ElementsAre;
 
-/// A cloud that has a saved game, and answers a read only when the test does.
+/// A cloud that has a saved game. It answers an opening at once unless it holds them, and a write or a read only when
+/// the test does, oldest first.
 class SlowCloud final : public services::GameServices {
 public:
-    ReadResult AnswerRead;
+    bool HoldsOpenings = false;
+    std::deque<GameResult> Openings;
+    std::deque<GameResult> Writes;
+    std::deque<ReadResult> Reads;
 
     void Activate(bool) override {}
     bool IsSignedIn() const override { return true; }
     void SignIn(std::function<void(services::SignInStatus)>) override {}
-    void Open(const std::string& name, GameResult onResult) override { onResult({}, {name, "Saved"}); }
-    void Commit(const services::SavedGameMetadata&, Bytes, GameResult) override {}
-    void Read(const services::SavedGameMetadata&, ReadResult onResult) override { AnswerRead = std::move(onResult); }
+    void Open(const std::string& name, GameResult onResult) override {
+        if (!HoldsOpenings) return onResult({}, {name, "Saved"});
+        Openings.push_back(std::move(onResult));
+    }
+    void Commit(const services::SavedGameMetadata&, Bytes, GameResult onResult) override {
+        Writes.push_back(std::move(onResult));
+    }
+    void Read(const services::SavedGameMetadata&, ReadResult onResult) override {
+        Reads.push_back(std::move(onResult));
+    }
+
+    void AnswerOpening(const services::SavedGameStatus& status) { Take(Openings)(status, {"savegame", "Saved"}); }
+    void AnswerWrite(const services::SavedGameStatus& status) { Take(Writes)(status, {"savegame", "Saved"}); }
+    void AnswerRead(const services::SavedGameStatus& status, const Bytes& content) { Take(Reads)(status, content); }
+
+private:
+    template <class Answer>
+    static Answer Take(std::deque<Answer>& held) {
+        EXPECT_FALSE(held.empty()) << "nothing was asked";
+        Answer first = held.empty() ? Answer([](const auto&, const auto&) {}) : std::move(held.front());
+        if (!held.empty()) held.pop_front();
+        return first;
+    }
+};
+
+/// The disk, with the reads of the saved game held at a gate.
+class HangingDisk final : public DiskFiles {
+public:
+    ReadGate Gate{"savegame.json"};
+
+    std::optional<Bytes> Read(const std::string& path, std::size_t limit) override {
+        return Gate.Through(path, [&] { return DiskFiles::Read(path, limit); });
+    }
 };
 
 class CloudSaveTest : public FlowTest {
@@ -44,7 +81,7 @@ protected:
 
     void Load() {
         Press("UISettingPanel/LoadBtn");
-        ExpectMessage("SETTING_12");
+        ExpectAnswer("SETTING_12");
         Press("UISaveLoadPanel/YesBtn");
     }
 
@@ -52,9 +89,15 @@ protected:
         EXPECT_THAT(State().Texts, Contains(framework::LocalizedText::GetLocalizeText(key))) << key;
     }
 
+    /// Waits until the popup has an answer to show, which comes from the cloud's own thread.
+    void ExpectAnswer(std::string_view key) {
+        Await("an answer", [] { return Has("UISaveLoadPanel/YesBtn"); });
+        ExpectMessage(key);
+    }
+
     /// The popup shows this outcome, and its button gives the settings back.
     void Acknowledge(std::string_view key) {
-        ExpectMessage(key);
+        ExpectAnswer(key);
         EXPECT_EQ(Has("UISaveLoadPanel/DoneMark"), key == "SETTING_09" || key == "SETTING_11");
         Tap("UISaveLoadPanel/YesBtn");
         EXPECT_THAT(State().Popups, ElementsAre("UISettingPanel"));
@@ -66,10 +109,31 @@ protected:
         Acknowledge("SETTING_09");
     }
 
+    /// In place of the local cloud, for the rest of the run.
+    std::shared_ptr<SlowCloud> SwapInSlowCloud() {
+        auto cloud = std::make_shared<SlowCloud>();
+        _local = std::exchange(services::Providers::Instance().TheGameServices, cloud);
+        return cloud;
+    }
+
+    void GiveUp(std::string_view key) {
+        Game().Wait(screens::UISaveLoadPanel::kAnswerSeconds);
+        Acknowledge(key);
+    }
+
+    void ExpectWaiting() {
+        ExpectMessage("COMMON_33");
+        EXPECT_FALSE(Has("UISaveLoadPanel/YesBtn"));
+        EXPECT_TRUE(State().IsBlocked);
+    }
+
     void ChangeDevice() {
         Kill();
         NextOptions.DataFolder = Folder / "other";
     }
+
+private:
+    std::shared_ptr<services::GameServices> _local;
 };
 
 TEST_F(CloudSaveTest, ASaveIsRestoredOnAnotherDevice) {
@@ -167,10 +231,32 @@ TEST_F(CloudSaveTest, TheOfferToLoadCanBeDeclined) {
     EXPECT_FALSE(State().IsBlocked);
 }
 
+TEST_F(CloudSaveTest, AHungFolderHoldsUpNeitherTheGameNorItsEnd) {
+    HangingDisk disk;
+    NextFiles = &disk;
+    StartInSettings();
+    Press("UISettingPanel/SaveBtn");
+    Game().Wait(1);
+    ExpectWaiting();
+    EXPECT_FALSE(disk.Gate.WasReadOnItsOwnThread());
+
+    disk.Gate.Open();
+    Acknowledge("SETTING_09");
+
+    // It is still hung when the game ends.
+    HangingDisk hungAtTheEnd;
+    NextFiles = &hungAtTheEnd;
+    Restart();
+    Ready();
+    Tap("UIMainMenuPanel/SettingBtn");
+    Press("UISettingPanel/LoadBtn");
+    Game().Quit();
+    Kill();
+}
+
 TEST_F(CloudSaveTest, ThereIsNoWayOutUntilTheReadHasAnswered) {
     StartInSettings();
-    const auto cloud = std::make_shared<SlowCloud>();
-    const auto local = std::exchange(services::Providers::Instance().TheGameServices, cloud);
+    const auto cloud = SwapInSlowCloud();
     Load();
     Game().Wait(5);
     EXPECT_FALSE(Has("UISaveLoadPanel/YesBtn"));
@@ -188,8 +274,7 @@ TEST_F(CloudSaveTest, AReadThatNeverAnswersIsGivenUpAndItsLateAnswerIgnored) {
     Save();
     const Bytes saved = User().GetThePackedUserData();
     User().AddGold(5);
-    const auto cloud = std::make_shared<SlowCloud>();
-    const auto local = std::exchange(services::Providers::Instance().TheGameServices, cloud);
+    const auto cloud = SwapInSlowCloud();
     Load();
     Game().Wait(screens::UISaveLoadPanel::kAnswerSeconds - 1);
     EXPECT_TRUE(State().IsBlocked);
@@ -199,15 +284,51 @@ TEST_F(CloudSaveTest, AReadThatNeverAnswersIsGivenUpAndItsLateAnswerIgnored) {
     EXPECT_FALSE(State().IsBlocked);
     Acknowledge("SETTING_13");
 
-    cloud->AnswerRead({services::SavedGameStatus::kSuccess}, saved);
+    // It comes while the next load is looking for a saved game, which the player has not yet confirmed.
+    cloud->HoldsOpenings = true;
+    Press("UISettingPanel/LoadBtn");
+    cloud->AnswerRead({}, saved);
+    Game().Wait(1);
+    ExpectWaiting();
+    cloud->AnswerOpening({});
+    ExpectAnswer("SETTING_12");
+
+    // The next one's read comes after the popup has closed.
+    Press("UISaveLoadPanel/YesBtn");
+    GiveUp("SETTING_13");
+    cloud->AnswerRead({}, saved);
     Game().Wait(1);
     EXPECT_EQ(State().Gold, 205);
     EXPECT_THAT(State().Popups, ElementsAre("UISettingPanel"));
 
     // A write that never answers is given up in the same way.
     Press("UISettingPanel/SaveBtn");
-    Game().Wait(screens::UISaveLoadPanel::kAnswerSeconds);
-    Acknowledge("DISCONNECT_01");
+    GiveUp("DISCONNECT_01");
+}
+
+TEST_F(CloudSaveTest, ALateAnswerToAnAbandonedSaveIsNotTakenForALoad) {
+    const std::pair<const char*, std::function<void(SlowCloud&)>> lateAnswers[] = {
+        {"a failed opening", [](SlowCloud& cloud) { cloud.AnswerOpening({"InternalError"}); }},
+        {"a failed write", [](SlowCloud& cloud) { cloud.AnswerWrite({"InternalError"}); }},
+        {"a write", [](SlowCloud& cloud) { cloud.AnswerWrite({}); }},
+    };
+    StartInSettings();
+    const auto cloud = SwapInSlowCloud();
+    for (const auto& [lateAnswer, answer] : lateAnswers) {
+        SCOPED_TRACE(lateAnswer);
+        cloud->HoldsOpenings = std::string_view(lateAnswer) == "a failed opening";
+        Press("UISettingPanel/SaveBtn");
+        GiveUp("DISCONNECT_01");
+
+        cloud->HoldsOpenings = true;
+        Press("UISettingPanel/LoadBtn");
+        answer(*cloud);
+        Game().Wait(1);
+        ExpectWaiting();
+        cloud->AnswerOpening({});
+        ExpectAnswer("SETTING_12");
+        Tap("UISaveLoadPanel/CloseBtn");
+    }
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ void FlowTest::Set(std::string_view key, std::string_view value) {
 
 void FlowTest::Start() {
     Kill();
-    _driver.emplace(NextOptions, NextRendering);
+    _driver.emplace(NextOptions, NextRendering, nullptr, NextFiles);
 }
 
 void FlowTest::Restart() {

@@ -98,6 +98,8 @@ protected:
     /// They begin with a data folder below `Folder`, seed 1 and the locale en_US.
     app::Options NextOptions;
     drive::Rendering NextRendering = drive::Rendering::Blank;
+    /// In place of the disk, from the next start on. They must outlive the game.
+    Files* NextFiles = nullptr;
     /// Every line logged, at any level.
     std::vector<std::string> LogLines;
 

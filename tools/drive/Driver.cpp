@@ -13,6 +13,7 @@
 #include "drive/ReturningPlayer.hpp"
 #include "drive/StageCell.hpp"
 #include "engine/headless/HeadlessBackends.hpp"
+#include "engine/io/Dispatcher.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/scene/RunFramesUntil.hpp"
@@ -40,7 +41,7 @@ constexpr int kAimFrames = 32;
 }  // namespace
 
 struct Driver::Rig {
-    Rig(const app::Options& options, Rendering rendering, Web* network)
+    Rig(const app::Options& options, Rendering rendering, Web* network, Files* files)
         : TheLaunch(options),
           IsReal(rendering == Rendering::Real),
           Screen(TheLaunch.TheDevice.ScreenSize, platform::OffscreenDrawing::Light) {
@@ -48,7 +49,7 @@ struct Driver::Rig {
         Virtual.TheDevice.Facts = TheLaunch.TheDevice;
         Virtual.TheGraphics.Output = TheLaunch.TheDevice.ScreenSize;
         const Backends backends{Virtual.TheClock,
-                                TheLaunch.TheFiles,
+                                files ? *files : TheLaunch.TheFiles,
                                 network ? *network : Network,
                                 Virtual.TheAudio,
                                 Virtual.TheDevice,
@@ -66,8 +67,8 @@ struct Driver::Rig {
     std::optional<Runtime> TheRuntime;
 };
 
-Driver::Driver(const app::Options& options, Rendering rendering, Web* network)
-    : _rig(std::make_unique<Rig>(options, rendering, network)) {
+Driver::Driver(const app::Options& options, Rendering rendering, Web* network, Files* files)
+    : _rig(std::make_unique<Rig>(options, rendering, network, files)) {
     app::StartGame();
 }
 
@@ -79,7 +80,13 @@ void Driver::RequireRunning() const {
 
 void Driver::RunFrame() {
     if (_hasQuit) return;
-    if (_rig->Network.IsBusy()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+    // Outside work takes real time, so while some is under way a frame lasts as long as it would in the window. An
+    // answer that comes sooner ends the wait, and the next frame takes it.
+    if (_rig->Network.IsBusy()) {
+        std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+    } else {
+        Dispatcher::Instance().AwaitAnswers(kFrameSeconds);
+    }
     _rig->Virtual.TheClock.Advance(kFrameSeconds);
     Runtime& runtime = *_rig->TheRuntime;
     runtime.Frame(kFrameSeconds);

@@ -10,6 +10,7 @@
 #include "engine/scene/Input.hpp"
 
 namespace orvalin {
+class Files;
 class SilentAudio;
 class VirtualDevice;
 class Web;
@@ -28,11 +29,14 @@ class Driver {
 public:
     static constexpr double kReadySeconds = 300;
 
-    /// Throws, with one line for the user, when the game can't start. A `network` stands in for the real one.
-    explicit Driver(const app::Options& options, Rendering rendering = Rendering::Real, Web* network = nullptr);
+    /// Throws, with one line for the user, when the game can't start. A `network` stands in for the real one, and
+    /// `files` for the disk; each must outlive the driver.
+    explicit Driver(const app::Options& options, Rendering rendering = Rendering::Real, Web* network = nullptr,
+                    Files* files = nullptr);
     ~Driver();
 
-    // Time. While a web request is under way a frame takes real time. It all stops when the game quits.
+    // Time. While a web request or an answer from another thread is under way, a frame takes real time. It all stops
+    // when the game quits.
 
     void Frames(int count);
     void Wait(double seconds);

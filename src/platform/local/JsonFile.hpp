@@ -6,7 +6,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/io/Files.hpp"
 
-/// A record that a local provider keeps as readable JSON. Failures are logged as warnings.
+/// A record that a local provider keeps as readable JSON. Failures are logged as warnings. Off the main thread, hand
+/// over the files that it is to use.
 namespace orvalin::platform::JsonFile {
 
 /// Ample for a store's ledger or a saved game held as text.
@@ -14,9 +15,9 @@ inline constexpr std::size_t kLimit = 16 << 20;
 
 /// A default record when there is no such file; nothing when there is one that can't be used.
 template <class Record>
-std::optional<Record> Load(const std::string& path) {
+std::optional<Record> Load(const std::string& path, Files& files = Files::Instance()) {
     try {
-        const std::optional<Bytes> content = Files::Instance().Read(path, kLimit);
+        const std::optional<Bytes> content = files.Read(path, kLimit);
         return content ? data::Json::Decode<Record>(AsText(*content)) : Record();
     } catch (const std::runtime_error& failure) {
         Log::Warning("Can't use {}: {}", path, failure.what());
@@ -39,9 +40,9 @@ std::optional<Record> Require(const std::string& path) {
 
 /// Replaces the file atomically, and tells whether it did.
 template <class Record>
-bool Save(const std::string& path, const Record& record) {
+bool Save(const std::string& path, const Record& record, Files& files = Files::Instance()) {
     try {
-        Files::Instance().Write(path, AsBytes(data::Json::Encode(record, data::Json::Layout::Indented) + '\n'));
+        files.Write(path, AsBytes(data::Json::Encode(record, data::Json::Layout::Indented) + '\n'));
         return true;
     } catch (const FileError& failure) {
         Log::Warning("{}", failure.what());

@@ -33,8 +33,8 @@ SavedGameStatus StatusOf(bool isSuccess) {
     return {isSuccess ? SavedGameStatus::kSuccess : "InternalError"};
 }
 
-std::optional<Bytes> ContentOf(const std::string& name) {
-    const auto game = JsonFile::Load<SavedGame>(PathOf(name));
+std::optional<Bytes> ContentOf(const std::string& path, Files& files) {
+    const auto game = JsonFile::Load<SavedGame>(path, files);
     if (!game || game->Content.empty()) return std::nullopt;
     try {
         return services::Crypto::FromBase64(game->Content);
@@ -57,25 +57,34 @@ void LocalCloud::SignIn(std::function<void(SignInStatus)> onResult) {
     });
 }
 
+// Each job hands its callback on to its step, so that what the callback holds is let go of on the main thread. A job
+// that is left behind at the end holds the files by reference, but only from within a call of theirs.
+
 void LocalCloud::Open(const std::string& name, GameResult onResult) {
-    CallNextFrame([name, onResult = std::move(onResult)] {
+    _folder.Run([&files = Files::Instance(), path = PathOf(name), name, isFailing = LocalFaults::Instance().CloudOpen,
+                 onResult = std::move(onResult)]() mutable {
         // A damaged file opens as an empty game, or it could never be saved over.
-        const SavedGame game = JsonFile::Load<SavedGame>(PathOf(name)).value_or(SavedGame());
-        onResult(StatusOf(!LocalFaults::Instance().CloudOpen), {name, game.Description});
+        const SavedGame game = JsonFile::Load<SavedGame>(path, files).value_or(SavedGame());
+        return [onResult = std::move(onResult), status = StatusOf(!isFailing),
+                opened = SavedGameMetadata{name, game.Description}] { onResult(status, opened); };
     });
 }
 
 void LocalCloud::Commit(const SavedGameMetadata& game, Bytes content, GameResult onResult) {
-    CallNextFrame([game, content = std::move(content), onResult = std::move(onResult)] {
+    _folder.Run([&files = Files::Instance(), path = PathOf(game.Name), game, content = std::move(content),
+                 isFailing = LocalFaults::Instance().CloudWrite, onResult = std::move(onResult)]() mutable {
         const SavedGame file{game.Description, services::Crypto::ToBase64(content)};
-        onResult(StatusOf(!LocalFaults::Instance().CloudWrite && JsonFile::Save(PathOf(game.Name), file)), game);
+        const bool isSaved = !isFailing && JsonFile::Save(path, file, files);
+        return [onResult = std::move(onResult), status = StatusOf(isSaved), game] { onResult(status, game); };
     });
 }
 
 void LocalCloud::Read(const SavedGameMetadata& game, ReadResult onResult) {
-    CallNextFrame([name = game.Name, onResult = std::move(onResult)] {
-        const auto content = LocalFaults::Instance().CloudRead ? std::nullopt : ContentOf(name);
-        onResult(StatusOf(content.has_value()), content.value_or(Bytes()));
+    _folder.Run([&files = Files::Instance(), path = PathOf(game.Name), isFailing = LocalFaults::Instance().CloudRead,
+                 onResult = std::move(onResult)]() mutable {
+        const auto content = isFailing ? std::nullopt : ContentOf(path, files);
+        return [onResult = std::move(onResult), status = StatusOf(content.has_value()),
+                content = content.value_or(Bytes())] { onResult(status, content); };
     });
 }
 

@@ -14,48 +14,50 @@ void UISaveLoadPanel::OnCreate() {
 
 void UISaveLoadPanel::Open(std::string_view titleTextKey) {
     Open();
+    ++_request;
     textTitle->ForceKeyChange(titleTextKey);
-    Show("COMMON_33", /*isBusy=*/true);
+    Show("COMMON_33", Awaiting::Answer);
     if (!_isBlocking) shell::ApplicationManager::Instance().SetPreventEmpty(true);
     _isBlocking = true;
 }
 
 bool UISaveLoadPanel::Close() {
     UIPopupPanel::Close();
-    _isWaiting = false;
+    _awaiting = Awaiting::Nothing;
     ReleaseInputBlock();
     return true;
 }
 
 void UISaveLoadPanel::OnSaveComplete() {
-    if (_isWaiting) ShowResult("SETTING_09", /*isSuccess=*/true);
+    if (IsWaiting()) ShowResult("SETTING_09", /*isSuccess=*/true);
 }
 
 void UISaveLoadPanel::OnSaveFailure() {
-    if (_isWaiting) ShowResult("DISCONNECT_01", /*isSuccess=*/false);
+    if (IsWaiting()) ShowResult("DISCONNECT_01", /*isSuccess=*/false);
 }
 
 void UISaveLoadPanel::OnLoadCheck(const std::optional<services::SavedGameMetadata>& game) {
-    if (!_isWaiting) return;
+    if (!IsWaiting()) return;
     if (!game) return ShowResult("SETTING_13", /*isSuccess=*/false);
 
     lastGamedata = *game;
-    Show("SETTING_12", /*isBusy=*/false);
+    Show("SETTING_12", Awaiting::Nothing);
     YesBtnText->ForceKeyChange("SETTING_10");
     YesBtn->OnClick.Set([this] { OnLoad(); });
 }
 
 void UISaveLoadPanel::OnLoad() {
-    Show("SETTING_11", /*isBusy=*/true);
+    Show("SETTING_11", Awaiting::SavedGame);
     services::GpgsManager::LoadGame(lastGamedata);
 }
 
 void UISaveLoadPanel::OnLoadComplete() {
-    if (_isWaiting) ShowResult("SETTING_11", /*isSuccess=*/true);
+    if (IsAwaitingSavedGame()) ShowResult("SETTING_11", /*isSuccess=*/true);
 }
 
-void UISaveLoadPanel::Show(std::string_view contentKey, bool isBusy) {
-    _isWaiting = isBusy;
+void UISaveLoadPanel::Show(std::string_view contentKey, Awaiting awaiting) {
+    _awaiting = awaiting;
+    const bool isBusy = IsWaiting();
     if (isBusy) {
         RestartRoutine(_giveUp, etorGiveUp());
     } else {
@@ -69,7 +71,7 @@ void UISaveLoadPanel::Show(std::string_view contentKey, bool isBusy) {
 }
 
 void UISaveLoadPanel::ShowResult(std::string_view contentKey, bool isSuccess) {
-    Show(contentKey, /*isBusy=*/false);
+    Show(contentKey, Awaiting::Nothing);
     DoneMark->SetActive(isSuccess);
     YesBtnText->ForceKeyChange("COMMON_03");
     YesBtn->OnClick.Set([this] { Close(); });
@@ -84,8 +86,8 @@ Routine UISaveLoadPanel::etorGiveUp() {
     co_await RealSeconds(kAnswerSeconds);
     Log::Warning("The cloud gave no answer in {} s", kAnswerSeconds);
     // The request fails as it would have failed of itself, with the same text.
-    if (const auto& fail = services::GpgsManager::OnSaveWorkFail(); fail && _isWaiting) fail();
-    if (_isWaiting) ShowResult("DISCONNECT_01", /*isSuccess=*/false);
+    if (const auto& fail = services::GpgsManager::OnSaveWorkFail(); fail && IsWaiting()) fail();
+    if (IsWaiting()) ShowResult("DISCONNECT_01", /*isSuccess=*/false);
     ReleaseInputBlock();
 }
 

@@ -14,6 +14,8 @@ namespace orvalin::screens {
 /// Shows how a cloud save or load goes. It holds the input block from `Open` to `Close`, and has no buttons while a
 /// request is under way, so that no answer can land in the middle of a game. A request that stays unanswered for
 /// `kAnswerSeconds` has failed: the popup says so, lets go of the block, and ignores the answer if it ever comes.
+///
+/// Each `Open` begins a request, and its answers reach the popup only through `ForRequest`.
 class UISaveLoadPanel final : public framework::UIPopupPanel {
 public:
     /// A saved game is small, so one that has not come in by then has most likely been lost; and twenty seconds is
@@ -43,18 +45,32 @@ public:
     void OnLoadCheck(const std::optional<services::SavedGameMetadata>& game);
     void OnLoad();
     void OnLoadComplete();
-    /// Whether a request is under way, whose answer the popup would take.
-    bool IsWaiting() const { return _isWaiting; }
+    /// Whether the player has confirmed a load, and its saved game has not come yet.
+    bool IsAwaitingSavedGame() const { return _awaiting == Awaiting::SavedGame; }
+
+    /// Wraps a handler of the cloud's answers so that it runs only while the popup still waits for the request that
+    /// is under way now: the answer to a request that it has given up on, closed or replaced is dropped.
+    template <class Handler>
+    auto ForRequest(Handler handler) const {
+        return [self = Handle(this), request = _request, handler](const auto&... answer) {
+            if (self && self->_awaiting != Awaiting::Nothing && self->_request == request) handler(answer...);
+        };
+    }
 
 private:
+    enum class Awaiting { Nothing, Answer, SavedGame };
+
     using UIPopupPanel::Open;
 
-    void Show(std::string_view contentKey, bool isBusy);
+    bool IsWaiting() const { return _awaiting != Awaiting::Nothing; }
+    void Show(std::string_view contentKey, Awaiting awaiting);
     void ShowResult(std::string_view contentKey, bool isSuccess);
     void ReleaseInputBlock();
     Routine etorGiveUp();
 
-    bool _isWaiting = false;
+    Awaiting _awaiting = Awaiting::Nothing;
+    /// The number of the latest request; an answer carries the number of its own.
+    unsigned _request = 0;
     bool _isBlocking = false;
     RoutineHandle _giveUp;
 };

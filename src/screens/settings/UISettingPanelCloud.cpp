@@ -12,23 +12,25 @@ using services::GpgsManager;
 void UISettingPanel::OnClickSaveBtn() const {
     const Handle<UISaveLoadPanel> progress = TheUISaveLoadPanel;
     ShowPopup(progress, "SETTING_08");
-    GpgsManager::OnSaveWorkSuccess() = [progress](const auto&, const auto&) { progress->OnSaveComplete(); };
-    GpgsManager::OnSaveWorkFail() = [progress] { progress->OnSaveFailure(); };
+    GpgsManager::OnSaveWorkSuccess() =
+        progress->ForRequest([progress](const auto&, const auto&) { progress->OnSaveComplete(); });
+    GpgsManager::OnSaveWorkFail() = progress->ForRequest([progress] { progress->OnSaveFailure(); });
     GpgsManager::SaveGame();
 }
 
 void UISettingPanel::OnClickLoadBtn() const {
     const Handle<UISaveLoadPanel> progress = TheUISaveLoadPanel;
     ShowPopup(progress, "SETTING_10");
-    GpgsManager::OnLoadCheck() = [progress](const auto& game) { progress->OnLoadCheck(game); };
-    GpgsManager::OnSaveWorkFail() = [progress] { progress->OnLoadCheck(std::nullopt); };
-    GpgsManager::OnSaveWorkSuccess() = [self = Handle(this)](const auto& bytes, const auto&) { self->Restore(bytes); };
+    GpgsManager::OnLoadCheck() = progress->ForRequest([progress](const auto& game) { progress->OnLoadCheck(game); });
+    GpgsManager::OnSaveWorkFail() = progress->ForRequest([progress] { progress->OnLoadCheck(std::nullopt); });
+    GpgsManager::OnSaveWorkSuccess() =
+        progress->ForRequest([self = Handle(this)](const auto& bytes, const auto&) { self->Restore(bytes); });
     GpgsManager::LoadGame();
 }
 
 void UISettingPanel::Restore(const std::optional<Bytes>& savedGame) const {
-    // An answer that comes after the popup has given up on it is not taken.
-    if (!TheUISaveLoadPanel->IsWaiting()) return;
+    // Only the read that the player has confirmed replaces the save.
+    if (!TheUISaveLoadPanel->IsAwaitingSavedGame()) return;
     data::UserData& user = data::UserData::Instance();
     if (!savedGame || savedGame->empty() || !user.CheckRawCompressDataExternal(*savedGame)) {
         return TheUISaveLoadPanel->OnLoadCheck(std::nullopt);

@@ -13,10 +13,18 @@ namespace {
 
 constexpr char kSavedGameName[] = "savegame";
 
-struct CloudState {
-    GpgsManager::WorkSuccess OnSaveWorkSuccess;
+}  // namespace
+
+struct GpgsManager::Callbacks {
+    WorkSuccess OnSaveWorkSuccess;
     std::function<void()> OnSaveWorkFail;
-    GpgsManager::LoadCheck OnLoadCheck;
+    LoadCheck OnLoadCheck;
+};
+
+namespace {
+
+struct CloudState {
+    GpgsManager::Callbacks Installed;
     SignInStatus LastSignInStatus = SignInStatus::InternalError;
 };
 
@@ -28,23 +36,23 @@ std::string DescribeNow() {
     return "Saved Game at " + ToText(DateTime::FromTicks(Clock::Instance().Now()));
 }
 
-void Fail(std::string_view step, const SavedGameStatus& status) {
+void Fail(const std::function<void()>& onFail, std::string_view step, const SavedGameStatus& status) {
     Log::Warning("Error {} game: {}", step, status.Name);
-    Notify(GpgsManager::OnSaveWorkFail());
+    Notify(onFail);
 }
 
 }  // namespace
 
 GpgsManager::WorkSuccess& GpgsManager::OnSaveWorkSuccess() {
-    return Singleton<CloudState>().OnSaveWorkSuccess;
+    return Singleton<CloudState>().Installed.OnSaveWorkSuccess;
 }
 
 std::function<void()>& GpgsManager::OnSaveWorkFail() {
-    return Singleton<CloudState>().OnSaveWorkFail;
+    return Singleton<CloudState>().Installed.OnSaveWorkFail;
 }
 
 GpgsManager::LoadCheck& GpgsManager::OnLoadCheck() {
-    return Singleton<CloudState>().OnLoadCheck;
+    return Singleton<CloudState>().Installed.OnLoadCheck;
 }
 
 SignInStatus GpgsManager::LastSignInStatus() {
@@ -70,54 +78,69 @@ void GpgsManager::Login(std::function<void(bool)> onComplete) {
         [onComplete = std::move(onComplete)](SignInStatus status) { onComplete(status == SignInStatus::Success); });
 }
 
-void GpgsManager::SignInAndOpen(GameServices::GameResult onOpened) {
-    Login([onOpened = std::move(onOpened)](bool isSignedIn) {
-        if (isSignedIn) return Sdk().Open(kSavedGameName, onOpened);
-        Log::Warning("The sign-in for the saved game failed");
-        Notify(OnSaveWorkFail());
+GpgsManager::Request GpgsManager::Begin() {
+    return std::make_shared<const Callbacks>(Singleton<CloudState>().Installed);
+}
+
+void GpgsManager::SignInAndOpen(const Request& request,
+                                void (*onOpened)(const Request&, const SavedGameStatus&, const SavedGameMetadata&)) {
+    Login([request, onOpened](bool isSignedIn) {
+        if (!isSignedIn) {
+            Log::Warning("The sign-in for the saved game failed");
+            return Notify(request->OnSaveWorkFail);
+        }
+        Sdk().Open(kSavedGameName, [request, onOpened](const SavedGameStatus& status, const SavedGameMetadata& game) {
+            onOpened(request, status, game);
+        });
     });
 }
 
 void GpgsManager::SaveGame() {
-    SignInAndOpen(SavedGameWrite);
+    SignInAndOpen(Begin(), SavedGameWrite);
 }
 
 void GpgsManager::LoadGame() {
-    SignInAndOpen(SavedGameLoad);
+    SignInAndOpen(Begin(), SavedGameLoad);
 }
 
 void GpgsManager::LoadGame(const SavedGameMetadata& game) {
-    Sdk().Read(game, SavedGameLoaded);
+    Sdk().Read(game, [request = Begin()](const SavedGameStatus& status, const Bytes& data) {
+        SavedGameLoaded(request, status, data);
+    });
 }
 
-void GpgsManager::SavedGameWrite(const SavedGameStatus& status, const SavedGameMetadata& game) {
-    if (!status.IsSuccess()) return Fail("opening", status);
+void GpgsManager::SavedGameWrite(const Request& request, const SavedGameStatus& status, const SavedGameMetadata& game) {
+    if (!status.IsSuccess()) return Fail(request->OnSaveWorkFail, "opening", status);
     Log::Info("Saving to {}", game.Name);
-    Sdk().Commit({game.Name, DescribeNow()}, data::UserData::Instance().GetThePackedUserData(), SavedGameWritten);
+    Sdk().Commit({game.Name, DescribeNow()}, data::UserData::Instance().GetThePackedUserData(),
+                 [request](const SavedGameStatus& written, const SavedGameMetadata& metadata) {
+                     SavedGameWritten(request, written, metadata);
+                 });
 }
 
-void GpgsManager::SavedGameWritten(const SavedGameStatus& status, const SavedGameMetadata& game) {
-    if (!status.IsSuccess()) return Fail("saving", status);
+void GpgsManager::SavedGameWritten(const Request& request, const SavedGameStatus& status,
+                                   const SavedGameMetadata& game) {
+    if (!status.IsSuccess()) return Fail(request->OnSaveWorkFail, "saving", status);
     Log::Info("Game {} written", game.Description);
-    Notify(OnSaveWorkSuccess(), std::nullopt, game);
+    Notify(request->OnSaveWorkSuccess, std::nullopt, game);
 }
 
-void GpgsManager::SavedGameLoad(const SavedGameStatus& status, const SavedGameMetadata& game) {
+void GpgsManager::SavedGameLoad(const Request& request, const SavedGameStatus& status, const SavedGameMetadata& game) {
     if (!status.IsSuccess()) {
-        Notify(OnLoadCheck(), std::nullopt);
+        Notify(request->OnLoadCheck, std::nullopt);
         Log::Warning("Error opening game: {}", status.Name);
         return;
     }
     Log::Info("Loading from {}", game.Name);
     Log::Info("{}", game.Description);
     const bool wasEverSaved = !game.Description.empty() && game.Description != "(null)";
-    Notify(OnLoadCheck(), wasEverSaved ? std::optional(game) : std::nullopt);
+    Notify(request->OnLoadCheck, wasEverSaved ? std::optional(game) : std::nullopt);
 }
 
-void GpgsManager::SavedGameLoaded(const SavedGameStatus& status, const Bytes& data) {
-    if (!status.IsSuccess()) return Fail("reading", status);
+void GpgsManager::SavedGameLoaded(const Request& request, const SavedGameStatus& status, const Bytes& data) {
+    if (!status.IsSuccess()) return Fail(request->OnSaveWorkFail, "reading", status);
     Log::Info("SaveGameLoaded, success={}", status.Name);
-    Notify(OnSaveWorkSuccess(), data, std::nullopt);
+    Notify(request->OnSaveWorkSuccess, data, std::nullopt);
 }
 
 }  // namespace orvalin::services

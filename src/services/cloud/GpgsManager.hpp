@@ -1,13 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "services/cloud/GameServices.hpp"
 
 namespace orvalin::services {
 
-/// Copies the user save to the cloud and back. Install the callbacks first; they stay until they are replaced.
+/// Copies the user save to the cloud and back. Install the callbacks first; they stay until they are replaced. Each
+/// request answers to the callbacks that were installed when it began, so that a late answer never reaches a newer
+/// request's.
 class GpgsManager {
 public:
     using WorkSuccess = std::function<void(const std::optional<Bytes>&, const std::optional<SavedGameMetadata>&)>;
@@ -37,13 +40,21 @@ public:
     /// The second half, once the player has confirmed: reads it.
     static void LoadGame(const SavedGameMetadata& game);
 
-private:
-    static void SignInAndOpen(GameServices::GameResult onOpened);
+    /// The three callbacks together.
+    struct Callbacks;
 
-    static void SavedGameWrite(const SavedGameStatus& status, const SavedGameMetadata& game);
-    static void SavedGameWritten(const SavedGameStatus& status, const SavedGameMetadata& game);
-    static void SavedGameLoad(const SavedGameStatus& status, const SavedGameMetadata& game);
-    static void SavedGameLoaded(const SavedGameStatus& status, const Bytes& data);
+private:
+    /// The callbacks that were installed when the request began.
+    using Request = std::shared_ptr<const Callbacks>;
+
+    static Request Begin();
+    static void SignInAndOpen(const Request& request,
+                              void (*onOpened)(const Request&, const SavedGameStatus&, const SavedGameMetadata&));
+
+    static void SavedGameWrite(const Request& request, const SavedGameStatus& status, const SavedGameMetadata& game);
+    static void SavedGameWritten(const Request& request, const SavedGameStatus& status, const SavedGameMetadata& game);
+    static void SavedGameLoad(const Request& request, const SavedGameStatus& status, const SavedGameMetadata& game);
+    static void SavedGameLoaded(const Request& request, const SavedGameStatus& status, const Bytes& data);
 };
 
 }  // namespace orvalin::services

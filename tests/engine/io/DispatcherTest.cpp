@@ -22,6 +22,22 @@ TEST_F(DispatcherTest, RunsWorkFromAnotherThreadInOrderOnTheMainOne) {
     EXPECT_EQ(done, kCount);
 }
 
+TEST_F(DispatcherTest, AnAnswerIsAwaitedUntilItIsPostedOrDropped) {
+    const Dispatcher& dispatcher = Dispatcher::Instance();
+    int done = 0;
+    {
+        const Dispatcher::Answer dropped = dispatcher.Expect();
+        Dispatcher::Answer posted = dispatcher.Expect();
+        EXPECT_FALSE(dispatcher.AwaitAnswers(0));
+        std::thread([answer = std::move(posted), &done]() mutable { answer.Post([&done] { ++done; }); }).join();
+        EXPECT_FALSE(dispatcher.AwaitAnswers(0));
+        EXPECT_EQ(done, 0);
+    }
+    EXPECT_TRUE(dispatcher.AwaitAnswers(0));
+    Frames(1);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(DispatcherTest, WorkForARuntimeThatHasEndedNeverRuns) {
     const Dispatcher old = Dispatcher::Instance();
     Restart();

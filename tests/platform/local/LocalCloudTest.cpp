@@ -1,5 +1,7 @@
+#include "engine/io/Dispatcher.hpp"
 #include "platform/local/LocalProvidersTest.hpp"
 #include "services/cloud/GpgsManager.hpp"
+#include "support/ReadGate.hpp"
 
 namespace orvalin::platform {
 namespace {
@@ -23,16 +25,28 @@ protected:
         };
     }
 
-    std::string Save() { return OutcomeOf(GpgsManager::SaveGame); }
-    std::string Load() { return OutcomeOf(GpgsManager::LoadGame); }
+    std::string Save() {
+        GpgsManager::SaveGame();
+        return Settle();
+    }
 
-private:
-    std::string OutcomeOf(void (*start)()) {
-        start();
-        Frames(5);
+    std::string Load() {
+        GpgsManager::LoadGame();
+        return Settle();
+    }
+
+    /// Lets the cloud answer, and tells what came of it so far.
+    std::string Settle() {
+        // A file in memory takes microseconds; this only ends a test that would hang.
+        constexpr double kPatienceSeconds = 60;
+        for (int frame = 0; frame < 5; ++frame) {
+            EXPECT_TRUE(Dispatcher::Instance().AwaitAnswers(kPatienceSeconds));
+            Frames(1);
+        }
         return std::exchange(_outcome, {});
     }
 
+private:
     std::string _outcome;
 };
 
@@ -85,6 +99,35 @@ TEST_F(LocalCloudTest, ADamagedSavedGameIsNotLoadedAndCanBeSavedOver) {
         Save();
         EXPECT_EQ(Load(), "restored") << content;
     }
+}
+
+TEST_F(LocalCloudTest, AFolderThatHangsHoldsUpNoFrame) {
+    Save();
+    User().AddGold(77);
+    const std::int64_t gold = User().Gold();
+    ReadGate gate("savegame.json");
+    Outside.TheFiles.FailsToRead = [&gate](const std::string& path) {
+        return gate.Through(path, [] { return false; });
+    };
+    GpgsManager::LoadGame();
+    RunFor(30);
+    EXPECT_FALSE(gate.WasReadOnItsOwnThread());
+    EXPECT_EQ(User().Gold(), gold);
+
+    gate.Open();
+    EXPECT_EQ(Settle(), "restored");
+    EXPECT_EQ(User().Gold(), gold - 77);
+    Outside.TheFiles.FailsToRead = nullptr;
+}
+
+TEST_F(LocalCloudTest, EachRequestAnswersToTheCallbacksThatWereInstalledWhenItBegan) {
+    std::string later;
+    GpgsManager::SaveGame();
+    GpgsManager::OnSaveWorkSuccess() = [&later](const auto&, const auto&) { later += "taken"; };
+    EXPECT_EQ(Settle(), "Saved Game at 2026-03-01 10:00:00");
+    EXPECT_EQ(later, "");
+    EXPECT_EQ(Save(), "");
+    EXPECT_EQ(later, "taken");
 }
 
 }  // namespace
