@@ -112,6 +112,7 @@ TEST_F(HudControlsTest, TheUndoTakesItsPriceAndPutsTheTurnBack) {
 }
 
 TEST_F(HudControlsTest, GatherWorksInEveryVolleyAndAfterAnUndo) {
+    SetGold(Constant::UndoTurnGoldQuantity);
     for (int turn = 1; turn <= 3; ++turn) {
         if (turn == 2) {
             Shoot(80);
@@ -201,6 +202,7 @@ TEST_F(FirstChanceTest, LendsFiftyBallsForOneVolleyAndOnlyOnce) {
     EXPECT_EQ(State().World.Balls, balls + 50);
     EXPECT_TRUE(Shows(fmt::format("x{}", balls + 50)));
 
+    SetGold(Constant::UndoTurnGoldQuantity);
     Shoot(80);
     TapHud("UndoTurnBtn");
     Ready();

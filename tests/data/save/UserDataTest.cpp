@@ -106,7 +106,7 @@ TEST_F(UserDataTest, ABrokenUserSaveIsCopiedAsideAndTheQueuesSurvive) {
         PutFile("upd", broken);
         Restart();
         Play();
-        EXPECT_EQ(User().Gold(), 200);
+        EXPECT_EQ(User().Gold(), Constant::AppStartGoldQuantity);
         EXPECT_EQ(File("updbroken"), broken);
         EXPECT_EQ(File("upd"), Encode(User().ThePackedUserData));
         EXPECT_EQ(Purchases().size(), 1u);
@@ -143,7 +143,7 @@ TEST_F(UserDataTest, ASaveThatCannotBeReadStopsTheGameAndIsNeverWrittenOver) {
     }
     Restart();
     Play();
-    EXPECT_EQ(User().Gold(), 5000);
+    EXPECT_EQ(User().Gold(), Constant::AppStartGoldQuantity + 4800);
     EXPECT_EQ(File("upd"), saves[0]);
     EXPECT_EQ(File("lod"), saves[1]);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
@@ -178,7 +178,7 @@ TEST_F(UserDataTest, AFailedWriteIsTriedOnceASecondAndAgainAtQuit) {
     Outside.TheFiles.FailsToWrite = nullptr;
     EXPECT_TRUE(User().SaveBeforeQuit());
     Restart();
-    EXPECT_EQ(User().Gold(), 201);
+    EXPECT_EQ(User().Gold(), Constant::AppStartGoldQuantity + 1);
 }
 
 TEST_F(UserDataTest, WhenSavedWaitsForBothFiles) {
@@ -217,7 +217,7 @@ TEST_F(UserDataTest, ARestoreReplacesTheSaveButNotAnUnwrittenPurchase) {
     QueuePurchase();
 
     User().LoadRawDataExternal(blob);
-    EXPECT_EQ(User().Gold(), 200);
+    EXPECT_EQ(User().Gold(), Constant::AppStartGoldQuantity);
     EXPECT_EQ(Purchases().size(), 1u);
     EXPECT_TRUE(User().IsDirtyUserData);
 }
@@ -232,7 +232,7 @@ TEST_F(UserDataTest, AnUnusableRestoreChangesNothing) {
         EXPECT_THROW(User().LoadRawDataExternal(bytes), DecodeError);
     }
     EXPECT_TRUE(User().CheckRawCompressDataExternal(*File("upd")));
-    EXPECT_EQ(User().Gold(), 201);
+    EXPECT_EQ(User().Gold(), Constant::AppStartGoldQuantity + 1);
     EXPECT_TRUE(User().IsSaved());
 }
 
