@@ -1,4 +1,5 @@
 #include "data/constant/Save.hpp"
+#include "data/tables/DataManager.hpp"
 #include "drive/ObjectPath.hpp"
 #include "engine/ui/Image.hpp"
 #include "flows/PurchaseTest.hpp"
@@ -20,12 +21,17 @@ protected:
         User().DirtyLocalOnlyData();
     }
 
-    /// What a day of any plan pays: the contents of the first.
-    static Goods VipDay() { return GoodsIn("SHOP11"); }
+    static Goods GoodsOfPlan(int plan) {
+        return GoodsIn(data::DataManager::Instance().RawMarketDataCollection.SubscriptionTypeArray.at(plan).ID);
+    }
+    /// What a day of any plan pays: what the first holds.
+    static Goods VipDay() { return GoodsOfPlan(0); }
 
-    void Subscribe(int plan) {
+    /// Buys the plan, which pays what it holds at once.
+    Goods Subscribe(int plan) {
         Tap("UIMainMenuPanel/SubscriptionBtn");
         Purchase(fmt::format("UISubscriptionVIPPanel/SubscriptionBtns#{}", plan));
+        return GoodsOfPlan(plan);
     }
 };
 
@@ -174,8 +180,8 @@ TEST_F(OffersTest, EachPlanRunsForItsPeriodAndPaysOnceADay) {
     Goods goods{};
     for (int plan = 0; const int days : {30, 90, 365}) {
         SCOPED_TRACE(days);
-        Subscribe(plan++);
-        EXPECT_EQ(Gained(), goods = Together({goods, VipDay()}));
+        const Goods bought = Subscribe(plan++);
+        EXPECT_EQ(Gained(), goods = Together({goods, bought}));
         EXPECT_TRUE(User().IsRemoveAD());
 
         Relaunch();
@@ -231,7 +237,7 @@ TEST_F(OffersTest, ADeferredPlanStartsWithoutItsPopupAndPaysFromTheNextDay) {
 }
 
 TEST_F(OffersTest, ARunningPlanThatASlowStoreReportsUnderAnOpenPopupIsNotPaidAgain) {
-    Subscribe(0);
+    const Goods bought = Subscribe(0);
     const services::Order held{
         .Info = services::OrderInfo{"T1", {}, {{data::SubscriptionInfo{true, false, kTicksPerDay}}}},
         .Product = services::StoreProduct{.ID = "SHOP11", .Kind = services::ProductKind::Subscription},
@@ -240,7 +246,7 @@ TEST_F(OffersTest, ARunningPlanThatASlowStoreReportsUnderAnOpenPopupIsNotPaidAga
         Tap(fmt::format("UIMainMenuPanel/{}", button));
         Ready();
         services::IAPListenerManager::Instance().HandleOrder(held, false);
-        EXPECT_EQ(Gained(), VipDay()) << button;
+        EXPECT_EQ(Gained(), bought) << button;
         Game().Back();
     }
 }

@@ -48,8 +48,8 @@ TEST_F(UserDataTest, AFirstRunMakesBothSavesAtTheEndOfTheFrame) {
     UserDataHooks::Instance().InitializeRequestSender = [&] { heard += "sender, "; };
     UserData::DataLoadedEvent().Add([&] { heard += std::to_string(User().Gold()); });
     EXPECT_EQ(User().Personal().MUID(), Outside.TheDevice.Facts.UniqueId);
-    EXPECT_EQ(heard, "sender, 200");
-    EXPECT_EQ(User().GameItemQuantity("ITM004"), 3);
+    EXPECT_EQ(heard, fmt::format("sender, {}", Constant::AppStartGoldQuantity));
+    EXPECT_EQ(User().GameItemQuantity("ITM004"), Constant::GameItemAppStartCount);
     EXPECT_EQ(User().LogValue(Constant::InventoryItemLogID_SubscriptionOpenTimeStamp), Outside.TheClock.Today());
     EXPECT_FALSE(File("upd"));
 
@@ -63,7 +63,7 @@ TEST_F(UserDataTest, AFirstRunMakesBothSavesAtTheEndOfTheFrame) {
 TEST_F(UserDataTest, EveryChangeReachesTheNextRun) {
     const std::function<void()> changes[] = {
         [] { User().AddGold(50); },
-        [] { EXPECT_TRUE(User().TrySpendGold(250)); },
+        [] { EXPECT_TRUE(User().TrySpendGold(Constant::AppStartGoldQuantity + 50)); },
         [] { User().AddStars(3); },
         [] { User().AddGameItem("ITM002", -1); },
         [] { User().AddBall("BAL005"); },
@@ -85,7 +85,7 @@ TEST_F(UserDataTest, EveryChangeReachesTheNextRun) {
     EXPECT_FALSE(User().TrySpendGold(1));
     EXPECT_EQ(User().Gold(), 0);
     EXPECT_EQ(User().Stars(), 3);
-    EXPECT_EQ(User().GameItemQuantity("ITM002"), 2);
+    EXPECT_EQ(User().GameItemQuantity("ITM002"), Constant::GameItemAppStartCount - 1);
     EXPECT_TRUE(User().OwnsBall("BAL005"));
     EXPECT_FALSE(User().OwnsBall("BAL006"));
     EXPECT_EQ(User().AddStageInfo({.ID = "A1"}).ClearRank(), 3);

@@ -2,6 +2,7 @@
 
 #include "../codec/Hex.hpp"
 #include "data/codec/LZ4Envelope.hpp"
+#include "data/constant/Save.hpp"
 #include "data/save/UserSaveFormat.hpp"
 
 namespace orvalin::data {
@@ -33,6 +34,14 @@ protected:
 };
 
 TEST_F(UserSaveFormatTest, ANewSaveHasExactlyTheseBytes) {
+    // What a newcomer starts with is tuned apart from the format, which is pinned with the amounts of the day.
+    auto& gold = Entries(Currency).at(static_cast<std::size_t>(UnifiedInventoryCurrencyType::Gold)).Quantity;
+    EXPECT_EQ(gold, Constant::AppStartGoldQuantity);
+    gold = 200;
+    for (auto& item : Entries(GameItem)) {
+        EXPECT_EQ(item.Quantity, Constant::GameItemAppStartCount);
+        item.Quantity = 3;
+    }
     EXPECT_EQ(Encode(_save), Hex(R"(86 AB'DataVersion' 03
         B4'ThePackedServiceData' 86 AE'DailyRewardDay' 00 BC'DailyRewardDayResetTimeStamp' 00
             B3'SequentialRewardDay' 00 D921'SequentialRewardDayResetTimeStamp' 00
