@@ -220,7 +220,8 @@ TEST_F(GiftLaddersTest, TheParadePaysOverALostGame) {
 
 TEST_F(GiftLaddersTest, ACounterOutOfRangeCountsAsItsNearestEnd) {
     StartAtMenu();
-    const std::pair<int, Goods> cases[] = {{std::numeric_limits<int>::max(), {}}, {-3, {40}}};
+    const std::pair<int, Goods> cases[] = {{std::numeric_limits<int>::max(), {}},
+                                           {-3, Together({GoodsOfStep(0), GoodsOfVideo(0)})}};
     for (const auto& [counter, gains] : cases) {
         Service().SetParadeRewardDay(counter);
         Service().SetSequentialRewardDay(counter);

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "../codec/Hex.hpp"
@@ -96,7 +97,7 @@ TEST_F(UserSaveFormatTest, SingleBadValuesAreReplacedAndProgressIsKept) {
     Reload();
 
     EXPECT_EQ(Describe(Currency), "=5000 =0");
-    EXPECT_EQ(Describe(GameItem), "ITM002=9 ITM001=3");
+    EXPECT_EQ(Describe(GameItem), fmt::format("ITM002=9 ITM001={}", Constant::GameItemAppStartCount));
     EXPECT_EQ(Describe(BallInventory), "BAL001=0");
     EXPECT_EQ(Describe(Log),
               "ABTestingIndex=0 RemoveADS=1 StageLastTouchIndex=-1 SendFirstUserStage0=1 HaveStarterKit=0 "
