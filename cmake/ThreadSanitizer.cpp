@@ -1,17 +1,23 @@
 // Linked into programs that use the platform under the thread sanitizer, so that only our own races are reported.
 
+#include <cstdlib>
+
 // NOLINTBEGIN(bugprone-reserved-identifier)
 
-/// Pango sets fontconfig up on a thread of its own, the test's web server answers on others, the atlas decodes its
-/// strips side by side through SDL, which hands memory from one thread to another under locks of its own, and Mesa's
-/// software driver draws on threads of its own. None of these libraries is built for the sanitizer, which can't see how
-/// they synchronise within themselves.
+/// Pango sets fontconfig up on a thread of its own, and the test's web server answers on others. Neither library is
+/// built for the sanitizer, which can't see how they synchronise within themselves. SDL needs no exception: the
+/// pictures are decoded so that what it shares among threads is made only once.
 extern "C" const char* __tsan_default_suppressions() {
     return "race:libfontconfig.so\n"
            "race:libglib-2.0.so\n"
-           "race:libcpp-httplib.so\n"
-           "race:libSDL2-2.0.so\n"
-           "race:swrast_dri.so\n";
+           "race:libcpp-httplib.so\n";
 }
 
 // NOLINTEND(bugprone-reserved-identifier)
+
+/// Mesa's software driver draws on threads of its own, which it synchronises in ways that the sanitizer can't see, and
+/// it is loaded and unloaded with each window, which an exception for a library can't follow. So here it draws on the
+/// caller's thread, unless told otherwise.
+[[gnu::constructor]] static void DrawOnTheCallersThread() {
+    setenv("LP_NUM_THREADS", "0", 0);
+}

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <string_view>
 
 #include "BoardTest.hpp"
@@ -48,12 +50,13 @@ TEST_F(DeterminismTest, TheSameSeedAndShotsGiveTheSameGame) {
 }
 
 // The hash of a seeded game from its first shot to its end. A change that alters play on purpose brings its new hash
-// along; any other change must leave it as it is.
+// along: copy it from this test's failure into the line below. Any other change must leave it as it is.
 TEST_F(DeterminismTest, AWholeGamePlaysAsItAlwaysHas) {
     const std::vector<float> trace = Trace(5, true);
     EXPECT_NE(Board->Result(), Outcome::Playing);
     const std::string_view bytes(reinterpret_cast<const char*>(trace.data()), trace.size() * sizeof(float));
-    EXPECT_EQ(data::XxHash32(bytes, 0), 0x09849F35U) << trace.size() << " numbers, " << World().TurnCount << " turns";
+    EXPECT_EQ(fmt::format("0x{:08X}U", data::XxHash32(bytes, 0)), "0x09849F35U")
+        << trace.size() << " numbers, " << World().TurnCount << " turns";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/io/DiskFiles.hpp"
 #include "flows/FlowTest.hpp"
 #include "framework/text/LocalizedText.hpp"
+#include "framework/text/NumberText.hpp"
 #include "platform/local/LocalFaults.hpp"
 #include "screens/settings/UISaveLoadPanel.hpp"
 #include "services/Providers.hpp"
@@ -145,14 +146,16 @@ TEST_F(CloudSaveTest, ASaveIsRestoredOnAnotherDevice) {
 
     ChangeDevice();
     StartInSettings();
-    EXPECT_EQ(State().Gold, 200);
+    EXPECT_EQ(State().Gold, Constant::AppStartGoldQuantity);
     Load();
     Acknowledge("SETTING_11");
-    EXPECT_THAT(State().Texts, testing::IsSupersetOf({"1,234", "24", "User ID : first-devi"}));
+    const std::int64_t saved = Constant::AppStartGoldQuantity + 1034;
+    EXPECT_THAT(State().Texts, testing::IsSupersetOf(std::vector<std::string>{framework::NumberText(saved), "24",
+                                                                              "User ID : first-devi"}));
 
     Start();
     Ready();
-    EXPECT_EQ(State().Gold, 1234);
+    EXPECT_EQ(State().Gold, saved);
     EnterStage(24);
     EXPECT_EQ(State().World.Stage, 24);
 }
@@ -217,7 +220,7 @@ TEST_F(CloudSaveTest, EveryFailingStepEndsInAMessage) {
     LocalFaults::Instance() = {.CloudRead = true};
     Load();
     Acknowledge("SETTING_13");
-    EXPECT_EQ(State().Gold, 205);
+    EXPECT_EQ(State().Gold, Constant::AppStartGoldQuantity + 5);
 }
 
 TEST_F(CloudSaveTest, TheOfferToLoadCanBeDeclined) {
@@ -227,7 +230,7 @@ TEST_F(CloudSaveTest, TheOfferToLoadCanBeDeclined) {
     Press("UISettingPanel/LoadBtn");
     Tap("UISaveLoadPanel/CloseBtn");
     Game().Wait(1);
-    EXPECT_EQ(State().Gold, 205);
+    EXPECT_EQ(State().Gold, Constant::AppStartGoldQuantity + 5);
     EXPECT_FALSE(State().IsBlocked);
 }
 
@@ -298,7 +301,7 @@ TEST_F(CloudSaveTest, AReadThatNeverAnswersIsGivenUpAndItsLateAnswerIgnored) {
     GiveUp("SETTING_13");
     cloud->AnswerRead({}, saved);
     Game().Wait(1);
-    EXPECT_EQ(State().Gold, 205);
+    EXPECT_EQ(State().Gold, Constant::AppStartGoldQuantity + 5);
     EXPECT_THAT(State().Popups, ElementsAre("UISettingPanel"));
 
     // A write that never answers is given up in the same way.

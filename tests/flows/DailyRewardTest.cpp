@@ -1,4 +1,5 @@
 #include "data/constant/Save.hpp"
+#include "data/tables/DataManager.hpp"
 #include "engine/io/Clock.hpp"
 #include "flows/RewardFlowTest.hpp"
 #include "screens/ShowPopup.hpp"
@@ -18,38 +19,43 @@ protected:
         AwaitPopup("UISubscriptionVIPPanel");
         EXPECT_THAT(State().Popups, ElementsAre("UISubscriptionVIPPanel"));
     }
+
+    /// What the day of the week, counted from 0, gives.
+    static Goods GoodsOfDay(int day) {
+        const data::DailyRewardData& row = data::DataManager::Instance().RawDailyRewardDataCollection.DataArray.at(day);
+        return GoodsIn(data::ParseRewardBundle(row.CustomData));
+    }
 };
 
 TEST_F(DailyRewardTest, AWeekPaysEachDayInTurnAndWaitsThroughMissedDays) {
     struct Visit {
         int DaysLater;
         bool IsDoubled;
-        Goods Total;
     };
-    constexpr Visit kVisits[] = {
-        {1, false, {100, 0, 0, 0, 0}},  {1, true, {100, 0, 2, 0, 0}},   {1, false, {250, 0, 2, 0, 0}},
-        {3, false, {250, 0, 2, 0, 1}},  {1, true, {650, 0, 2, 0, 1}},   {1, false, {650, 1, 2, 0, 1}},
-        {1, false, {1050, 1, 2, 0, 1}}, {1, false, {1150, 1, 2, 0, 1}},
-    };
+    constexpr Visit kVisits[] = {{1, false}, {1, true},  {1, false}, {3, false},
+                                 {1, true},  {1, false}, {1, false}, {1, false}};
     StartAtMenu();
     int claims = 0;
+    Goods total{};
     for (const Visit& visit : kVisits) {
         SCOPED_TRACE(claims);
         ComeBackAfter(visit.DaysLater * kDaySeconds);
         AwaitPopup("UIDailyRewardPanel");
         EXPECT_THAT(State().Texts, Not(Contains(fmt::format("Day {}", claims % 7 + 1))));
         EXPECT_EQ(Has("UIDailyRewardPanel/GetAnimator"), claims % 7 > 0);
+        const Goods day = GoodsOfDay(claims % 7);
+        total = visit.IsDoubled ? Together({total, day, day}) : Together({total, day});
         Screenshot(fmt::format("daily-{}", ++claims));
 
         Tap(visit.IsDoubled ? "UIDailyRewardPanel/AD2XGetBtn" : "UIDailyRewardPanel/GetBtn");
         if (visit.IsDoubled) FinishVideo();
         AwaitClaim();
-        EXPECT_EQ(Gained(), visit.Total);
+        EXPECT_EQ(Gained(), total);
         ExpectCounterUpToDate();
 
         ComeBackAfter(60);
         EXPECT_THAT(State().Popups, Not(Contains("UIDailyRewardPanel")));
-        EXPECT_EQ(Gained(), visit.Total);
+        EXPECT_EQ(Gained(), total);
     }
     EXPECT_THAT(Events(), Contains("daliy_Bonus").Times(claims));
 }
@@ -68,7 +74,7 @@ TEST_F(DailyRewardTest, ASkippedVideoLeavesThePlainClaimWhichTheBackKeyTakesOnce
     Game().Back();
     Game().Tap("UIDailyRewardPanel/GetBtn");
     Game().Wait(3);
-    EXPECT_EQ(Gained(), Goods{100});
+    EXPECT_EQ(Gained(), GoodsOfDay(0));
     EXPECT_FALSE(State().IsBlocked);
     EXPECT_THAT(State().Popups, IsEmpty()) << "the VIP offer was made today already";
 }
@@ -93,7 +99,7 @@ TEST_F(DailyRewardTest, TheSeventhDaySparklesInFullOnlyOnItsOwnDayAndThenTheWeek
 TEST_F(DailyRewardTest, ADayOutsideTheWeekStartsItAfresh) {
     Set("ads.rewarded", "false");
     StartAtMenu();
-    std::int64_t gold = 0;
+    Goods total{};
     for (const int day : {7, -1, std::numeric_limits<int>::max()}) {
         Service().SetDailyRewardDay(day);
         Game().Frames(1);
@@ -101,7 +107,7 @@ TEST_F(DailyRewardTest, ADayOutsideTheWeekStartsItAfresh) {
         EXPECT_FALSE(Has("UIDailyRewardPanel/AD2XGetBtn"));
         Tap("UIDailyRewardPanel/GetBtn");
         AwaitClaim();
-        EXPECT_EQ(Gained(), Goods{gold += 100});
+        EXPECT_EQ(Gained(), total = Together({total, GoodsOfDay(0)}));
         EXPECT_EQ(Service().DailyRewardDay(), 1);
     }
 }

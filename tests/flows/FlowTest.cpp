@@ -3,14 +3,18 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <utility>
 
 #include "content/maps/MapReader.hpp"
 #include "content/maps/MapRecords.hpp"
 #include "data/codec/LZ4Envelope.hpp"
 #include "data/constant/Save.hpp"
+#include "data/tables/DataManager.hpp"
 #include "data/tables/TableNames.hpp"
 #include "drive/ObjectPath.hpp"
 #include "drive/Protocol.hpp"
@@ -22,6 +26,7 @@
 namespace orvalin {
 namespace {
 
+constexpr std::array<const char*, 4> kGameItems{"ITM001", "ITM002", "ITM003", "ITM004"};
 constexpr double kTapPatienceSeconds = 10;
 /// In screen pixels a frame: slow enough for the release to land where the press did.
 constexpr float kRestingSpeed = 4;
@@ -127,9 +132,46 @@ bool FlowTest::Shows(std::string_view text) {
 }
 
 FlowTest::Goods FlowTest::Gained() {
-    constexpr int kStartingGold = 200;
-    const auto more = [](const char* id) { return User().GameItemQuantity(id) - Constant::GameItemAppStartCount; };
-    return {User().Gold() - kStartingGold, more("ITM001"), more("ITM002"), more("ITM003"), more("ITM004")};
+    Goods gained{User().Gold() - Constant::AppStartGoldQuantity};
+    for (std::size_t i = 0; i < kGameItems.size(); ++i)
+        gained[i + 1] = User().GameItemQuantity(kGameItems[i]) - Constant::GameItemAppStartCount;
+    return gained;
+}
+
+FlowTest::Goods FlowTest::Together(std::initializer_list<Goods> parts) {
+    Goods sum{};
+    for (const Goods& part : parts) std::transform(sum.begin(), sum.end(), part.begin(), sum.begin(), std::plus());
+    return sum;
+}
+
+const data::MarketData& FlowTest::Product(std::string_view productID) {
+    return data::DataManager::Instance().RawMarketDataCollection.At(productID);
+}
+
+FlowTest::Goods FlowTest::GoodsIn(std::string_view productID) {
+    const data::MarketData& product = Product(productID);
+    if (product.RewardType == data::ShopType::Gold) return {product.RewardQuantity};
+    if (product.RewardType != data::ShopType::Pack && product.RewardType != data::ShopType::Sub) return {};
+    return GoodsIn(data::ParseRewardBundle(product.CustomData));
+}
+
+FlowTest::Goods FlowTest::GoodsIn(const data::RewardBundle& bundle) {
+    Goods goods{};
+    for (const auto& [key, quantity] : bundle) {
+        if (key == "gold") goods[0] += quantity;
+        const auto item = std::find(kGameItems.begin(), kGameItems.end(), key);
+        if (item != kGameItems.end()) goods[1 + (item - kGameItems.begin())] += quantity;
+    }
+    return goods;
+}
+
+std::int64_t FlowTest::BonusOf(std::int64_t gold, int percent) {
+    // In single precision, halves to even.
+    return static_cast<std::int64_t>(std::nearbyint(static_cast<float>(percent) / 100 * static_cast<float>(gold)));
+}
+
+int FlowTest::PriceOfBall(std::string_view ballID) {
+    return data::DataManager::Instance().RawBallDataCollection.At(ballID).Price;
 }
 
 void FlowTest::Ready() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/save/UserData.hpp"
+#include "data/tables/MarketData.hpp"
 #include "drive/Driver.hpp"
 #include "engine/core/Log.hpp"
 #include "support/TempFolder.hpp"
@@ -67,6 +68,16 @@ protected:
     static data::UserData& User() { return data::UserData::Instance(); }
     /// What the player has beyond a newcomer's goods.
     static Goods Gained();
+    static Goods Together(std::initializer_list<Goods> parts);
+
+    // What the tables say, so that a change of prices or rewards leaves the tests as they are.
+    static const data::MarketData& Product(std::string_view productID);
+    /// What a product gives, before the promotion's bonus.
+    static Goods GoodsIn(std::string_view productID);
+    static Goods GoodsIn(const data::RewardBundle& bundle);
+    /// The promotion's gold on top of that much, at that percentage.
+    static std::int64_t BonusOf(std::int64_t gold, int percent);
+    static int PriceOfBall(std::string_view ballID);
 
     void Ready();
     /// Waits a few seconds at most until the object is there, at rest and within the pointer's reach, and taps it.

@@ -1,7 +1,7 @@
-#include "data/tables/DataManager.hpp"
 #include "flows/RewardFlowTest.hpp"
 #include "platform/local/store/LocalStore.hpp"
 #include "screens/ShowPopup.hpp"
+#include "screens/rewards/ParadeStep.hpp"
 #include "screens/rewards/UISequentialRewardPanel.hpp"
 
 namespace orvalin {
@@ -28,6 +28,8 @@ protected:
     }
 
     void TapStep(int index) { Tap(fmt::format("UIParadeRewardPanel/GetBtn#{}", index)); }
+    static Goods GoodsOfStep(int index) { return GoodsIn(screens::ParadeStep::At(index).Contents); }
+    static Goods GoodsOfVideo(int gift) { return {screens::UISequentialRewardPanel::kGiftGold.at(gift)}; }
 
     void WatchForGift(bool isWatched = true) {
         Tap("UISequentialRewardPanel/GetBtn");
@@ -56,21 +58,22 @@ TEST_F(GiftLaddersTest, TheParadeIsClaimedInOrder) {
     EXPECT_EQ(Gained(), Goods{}) << "a later step is locked";
     TapStep(0);
     TapStep(0);
-    EXPECT_EQ(Gained(), Goods{10});
+    EXPECT_EQ(Gained(), GoodsOfStep(0));
 
     TapStep(1);
     FinishVideo(false);
-    EXPECT_EQ(Gained(), Goods{10});
+    EXPECT_EQ(Gained(), GoodsOfStep(0));
     Game().Wait(1);
     TapStep(1);
     FinishVideo();
     TapStep(2);
-    EXPECT_EQ(Gained(), (Goods{40, 0, 0, 0, 1}));
+    const Goods free = Together({GoodsOfStep(0), GoodsOfStep(1), GoodsOfStep(2)});
+    EXPECT_EQ(Gained(), free);
 
     TapStep(kPaidStep);
     Tap("LocalStore/CancelBtn");
     Ready();
-    EXPECT_THAT(State().Texts, Contains("1,000"));
+    EXPECT_THAT(State().Texts, Contains(framework::NumberText(GoodsOfStep(kPaidStep)[0])));
     EXPECT_EQ(Service().ParadeRewardDay(), kPaidStep);
     Screenshot("parade-paid");
     TapStep(kPaidStep);
@@ -83,7 +86,7 @@ TEST_F(GiftLaddersTest, TheParadeIsClaimedInOrder) {
     EXPECT_FALSE(Has("UIMainMenuPanel/ParadeRewardBtn"));
 
     ComeBackAfter(60);
-    EXPECT_EQ(Gained(), (Goods{1040, 1, 1, 1, 2}));
+    EXPECT_EQ(Gained(), Together({free, GoodsOfStep(kPaidStep), GoodsOfStep(4)}));
     EXPECT_THAT(State().Popups, IsEmpty());
     EXPECT_FALSE(Has("UIMainMenuPanel/ParadeRewardBtn"));
     EXPECT_THAT(Events(), Contains("gold_parade_100").Times(1));
@@ -99,11 +102,12 @@ TEST_F(GiftLaddersTest, ADeferredPaymentMovesTheOpenParadeOnOnlyFromItsPaidStep)
     }
     EXPECT_EQ(Gained(), Goods{});
     Game().Wait(kDeferral);
-    EXPECT_EQ(Gained(), Goods{2000});
+    const Goods paidTwice = Together({GoodsOfStep(kPaidStep), GoodsOfStep(kPaidStep)});
+    EXPECT_EQ(Gained(), paidTwice);
 
     TapStep(4);
     ComeBackAfter(60);
-    EXPECT_EQ(Gained(), (Goods{2000, 1, 1, 1, 1}));
+    EXPECT_EQ(Gained(), Together({paidTwice, GoodsOfStep(4)}));
 }
 
 TEST_F(GiftLaddersTest, APaymentDeferredPastTheCloseIsDeliveredWithoutTheStep) {
@@ -116,7 +120,7 @@ TEST_F(GiftLaddersTest, APaymentDeferredPastTheCloseIsDeliveredWithoutTheStep) {
 
     ComeBackAfter(60);
     Tap("UIRestorePurchasePanel/YesBtn");
-    EXPECT_EQ(Gained(), Goods{1000});
+    EXPECT_EQ(Gained(), GoodsOfStep(kPaidStep));
     EXPECT_EQ(Service().ParadeRewardDay(), kPaidStep);
 }
 
@@ -134,7 +138,7 @@ TEST_F(GiftLaddersTest, TheParadeLeavesOtherPurchasesToTheQueue) {
 
     ComeBackAfter(60);
     Tap("UIRestorePurchasePanel/YesBtn");
-    EXPECT_EQ(Gained(), Goods{data::DataManager::Instance().RawMarketDataCollection.At("SHOP02").RewardQuantity});
+    EXPECT_EQ(Gained(), GoodsIn("SHOP02"));
 }
 
 TEST_F(GiftLaddersTest, ThreeVideosPayMoreEachTime) {
@@ -145,12 +149,12 @@ TEST_F(GiftLaddersTest, ThreeVideosPayMoreEachTime) {
     EXPECT_FLOAT_EQ(BarValue(), 1.0f / 3);
 
     WatchForGift();
-    EXPECT_EQ(Gained(), Goods{30});
+    EXPECT_EQ(Gained(), GoodsOfVideo(0));
     EXPECT_THAT(State().Texts, Contains("1 / 3"));
     EXPECT_FLOAT_EQ(BarValue(), 2.0f / 3);
     Screenshot("videos-1");
     WatchForGift();
-    EXPECT_EQ(Gained(), Goods{90});
+    EXPECT_EQ(Gained(), Together({GoodsOfVideo(0), GoodsOfVideo(1)}));
     EXPECT_FALSE(Has("UISequentialRewardPanel/TimeLeftText"));
     WatchForGift();
     ExpectCounterUpToDate();
@@ -161,7 +165,7 @@ TEST_F(GiftLaddersTest, ThreeVideosPayMoreEachTime) {
     Game().Wait(1);
     EXPECT_EQ(TopPopup(), "UISequentialRewardPanel");
     ComeBackAfter(60);
-    EXPECT_EQ(Gained(), Goods{190});
+    EXPECT_EQ(Gained(), Together({GoodsOfVideo(0), GoodsOfVideo(1), GoodsOfVideo(2)}));
     EXPECT_FALSE(Has("UIMainMenuPanel/SequentialRewardBtn"));
     EXPECT_THAT(Events(), IsSupersetOf({"Free_gift_300", "Free_gift_500", "Free_gift_700"}));
 }
@@ -186,7 +190,8 @@ TEST_F(GiftLaddersTest, BothStartAfreshAtTheFirstMenuAfterMidnight) {
     Screenshot("videos-game");
     WatchForGift();
     ExpectCounterUpToDate();
-    EXPECT_EQ(Gained(), (Goods{100, 1, 1, 1, 1}));
+    const Goods yesterday = Together({GoodsOfStep(4), GoodsOfVideo(2)});
+    EXPECT_EQ(Gained(), yesterday);
     Game().Back();
     Tap("UIGameResultFailurePanel/MainBtn");
 
@@ -197,7 +202,7 @@ TEST_F(GiftLaddersTest, BothStartAfreshAtTheFirstMenuAfterMidnight) {
     EXPECT_FALSE(Has("UIParadeRewardPanel/TimeLeftText"));
     TapStep(0);
     ComeBackAfter(60);
-    EXPECT_EQ(Gained(), (Goods{140, 1, 1, 1, 1}));
+    EXPECT_EQ(Gained(), Together({yesterday, GoodsOfVideo(0), GoodsOfStep(0)}));
 }
 
 TEST_F(GiftLaddersTest, TheParadePaysOverALostGame) {
@@ -207,7 +212,7 @@ TEST_F(GiftLaddersTest, TheParadePaysOverALostGame) {
     TapStep(0);
     ExpectCounterUpToDate();
     Screenshot("parade-game");
-    EXPECT_EQ(Gained(), Goods{10});
+    EXPECT_EQ(Gained(), GoodsOfStep(0));
     Tap("UIParadeRewardPanel/CloseBtn");
     EXPECT_THAT(State().Popups, ElementsAre("UIGameResultFailurePanel"));
     EXPECT_FALSE(Has("UIGameMainPanel/GoldBtnCanvas"));
@@ -215,7 +220,8 @@ TEST_F(GiftLaddersTest, TheParadePaysOverALostGame) {
 
 TEST_F(GiftLaddersTest, ACounterOutOfRangeCountsAsItsNearestEnd) {
     StartAtMenu();
-    const std::pair<int, Goods> cases[] = {{std::numeric_limits<int>::max(), {}}, {-3, {40}}};
+    const std::pair<int, Goods> cases[] = {{std::numeric_limits<int>::max(), {}},
+                                           {-3, Together({GoodsOfStep(0), GoodsOfVideo(0)})}};
     for (const auto& [counter, gains] : cases) {
         Service().SetParadeRewardDay(counter);
         Service().SetSequentialRewardDay(counter);

@@ -45,9 +45,10 @@ TEST_F(HudControlsTest, EachItemActsOnTheBoardAndIsCounted) {
     EXPECT_LT(State().World.Bricks.size(), before.size() + 4);
     EXPECT_TRUE(Shows(std::to_string(State().World.Score)));
 
+    constexpr int kLeft = Constant::GameItemAppStartCount - 1;
     for (int index = 0; index < kGameItemCount; ++index) {
-        EXPECT_EQ(User().GameItemQuantity(GameItemID(index)), 2);
-        EXPECT_EQ(Hud().TheUIGameMainItemUseItemAssets[index].QuantityText->Text(), "2");
+        EXPECT_EQ(User().GameItemQuantity(GameItemID(index)), kLeft);
+        EXPECT_EQ(Hud().TheUIGameMainItemUseItemAssets[index].QuantityText->Text(), std::to_string(kLeft));
     }
     const data::PlayRecordInfo& record = User().LastPlayRecordInfo;
     EXPECT_THAT((std::array{record.Item1UseCount, record.Item2UseCount, record.Item3UseCount, record.Item4UseCount}),
@@ -57,11 +58,11 @@ TEST_F(HudControlsTest, EachItemActsOnTheBoardAndIsCounted) {
 TEST_F(HudControlsTest, TheIronBarIsUsedOnceATurn) {
     UseItem(kIronBarItem);
     UseItem(kIronBarItem);
-    EXPECT_EQ(User().GameItemQuantity("ITM003"), 2);
+    EXPECT_EQ(User().GameItemQuantity("ITM003"), Constant::GameItemAppStartCount - 1);
 
     WasteTurn();
     UseItem(kIronBarItem);
-    EXPECT_EQ(User().GameItemQuantity("ITM003"), 1);
+    EXPECT_EQ(User().GameItemQuantity("ITM003"), Constant::GameItemAppStartCount - 2);
 }
 
 TEST_F(HudControlsTest, AnItemThatHasRunOutIsBoughtForGold) {
@@ -112,6 +113,7 @@ TEST_F(HudControlsTest, TheUndoTakesItsPriceAndPutsTheTurnBack) {
 }
 
 TEST_F(HudControlsTest, GatherWorksInEveryVolleyAndAfterAnUndo) {
+    SetGold(Constant::UndoTurnGoldQuantity);
     for (int turn = 1; turn <= 3; ++turn) {
         if (turn == 2) {
             Shoot(80);
@@ -213,6 +215,7 @@ TEST_F(FirstChanceTest, LendsFiftyBallsForOneVolleyAndOnlyOnce) {
     EXPECT_EQ(State().World.Balls, balls + 50);
     EXPECT_TRUE(Shows(fmt::format("x{}", balls + 50)));
 
+    SetGold(Constant::UndoTurnGoldQuantity);
     Shoot(80);
     TapHud("UndoTurnBtn");
     Ready();

@@ -1,4 +1,5 @@
 #include "data/constant/Board.hpp"
+#include "data/constant/Economy.hpp"
 #include "data/constant/Save.hpp"
 #include "engine/scene/Time.hpp"
 #include "flows/HudFlowTest.hpp"
@@ -232,8 +233,8 @@ TEST_F(LastChanceTest, OffersAVideoThenTheDiscountThenTheFullPrice) {
     FinishVideo();
     ExpectGameGoesOn();
 
-    for (const auto& [offer, price] :
-         {std::pair{"GoldDiscountLastChanceBtn", 600}, std::pair{"GoldLastChanceBtn", 900}}) {
+    for (const auto& [offer, price] : {std::pair{"GoldDiscountLastChanceBtn", Constant::LastChanceGoldDiscountQuantity},
+                                       std::pair{"GoldLastChanceBtn", Constant::LastChanceGoldQuantity}}) {
         LoseGame();
         SetGold(price);
         Take(offer);
@@ -255,7 +256,7 @@ TEST_F(LastChanceTest, TheVideoIsOfferedOnceADayInEachMode) {
     Play(kSturdyStage + 1);
     LoseGame();
     EXPECT_THAT(Offers(), ElementsAre("GoldDiscountLastChanceBtn"));
-    SetGold(1000);
+    SetGold(Constant::LastChanceGoldDiscountQuantity + 1);
     Take("GoldDiscountLastChanceBtn");
 
     Play(kSturdyStage);

@@ -2,6 +2,7 @@
 #include "engine/headless/VirtualDevice.hpp"
 #include "engine/scene/ObjectPool.hpp"
 #include "flows/FlowTest.hpp"
+#include "framework/text/NumberText.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/feedback/Grants.hpp"
 #include "screens/menu/UIMainMenuPanel.hpp"
@@ -71,10 +72,10 @@ TEST_F(MenuTest, TheCounterJumpsOnceWhenTheFirstCoinLands) {
     screens::GrantItem("ITM002", 5, Vec2{0, -3});
     Game().Wait(0.5);
     EXPECT_EQ(flying.ChildCount(), 10 + 2);
-    EXPECT_THAT(State().Texts, Contains("200"));
+    EXPECT_THAT(State().Texts, Contains(framework::NumberText(Constant::AppStartGoldQuantity)));
 
     Await("the landing", [&] { return flying.ChildCount() == 0; });
-    EXPECT_THAT(State().Texts, Contains("1,450"));
+    EXPECT_THAT(State().Texts, Contains(framework::NumberText(Constant::AppStartGoldQuantity + 1250)));
     EXPECT_THAT(State().Texts, Contains("+1,250").Times(1));
     Game().Wait(2);
     EXPECT_THAT(State().Texts, Not(Contains("+1,250")));
@@ -90,7 +91,7 @@ TEST_F(MenuTest, FreeGoldIsOfferedOnceAfterBothLaddersAreDone) {
     EXPECT_FALSE(Has("UIMainMenuPanel/ParadeRewardBtn"));
     Tap("UIMainMenuPanel/ADFreeGoldBtn");
     FinishVideo();
-    EXPECT_EQ(State().Gold, 210);
+    EXPECT_EQ(Gained(), GoodsIn("SHOP01"));
 
     Restart();
     Ready();

@@ -1,7 +1,9 @@
 #include "data/constant/Save.hpp"
+#include "data/tables/DataManager.hpp"
 #include "drive/ObjectPath.hpp"
 #include "engine/ui/Image.hpp"
 #include "flows/PurchaseTest.hpp"
+#include "framework/text/NumberText.hpp"
 #include "services/purchases/IAPListenerManager.hpp"
 #include "services/purchases/PurchaseRecords.hpp"
 
@@ -10,8 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-constexpr int kVipGold = 300;
 
 class OffersTest : public PurchaseTest {
 protected:
@@ -22,9 +22,17 @@ protected:
         User().DirtyLocalOnlyData();
     }
 
-    void Subscribe(int plan) {
+    static Goods GoodsOfPlan(int plan) {
+        return GoodsIn(data::DataManager::Instance().RawMarketDataCollection.SubscriptionTypeArray.at(plan).ID);
+    }
+    /// What a day of any plan pays: what the first holds.
+    static Goods VipDay() { return GoodsOfPlan(0); }
+
+    /// Buys the plan, which pays what it holds at once.
+    Goods Subscribe(int plan) {
         Tap("UIMainMenuPanel/SubscriptionBtn");
         Purchase(fmt::format("UISubscriptionVIPPanel/SubscriptionBtns#{}", plan));
+        return GoodsOfPlan(plan);
     }
 };
 
@@ -51,13 +59,13 @@ TEST_F(OffersTest, TheStarterKitIsGrantedOnce) {
     Tap("UIMainMenuPanel/StarterKitBtn");
     Purchase("UIStarterKitPanel/BuyBtn", "CancelBtn");
     Screenshot("starter-kit");
-    EXPECT_TRUE(Shows("1,300 gold"));
+    EXPECT_TRUE(Shows(fmt::format("{} gold", framework::NumberText(GoodsIn("SHOP10")[0]))));
     EXPECT_EQ(Gained(), GoodsOf(0));
     Purchase("UIStarterKitPanel/BuyBtn");
     for (int run = 0; run < 2; ++run) {
         EXPECT_EQ(TopPopup(), "");
         EXPECT_FALSE(Has("UIMainMenuPanel/StarterKitBtn"));
-        EXPECT_EQ(Gained(), GoodsOf(1300, 3));
+        EXPECT_EQ(Gained(), GoodsIn("SHOP10"));
         Relaunch();
     }
 }
@@ -84,7 +92,7 @@ TEST_F(OffersTest, TheStoreShowsEachOfferWithItsOwnPicture) {
 }
 
 TEST_F(OffersTest, AnOfferLeavesAnotherProductsLatePurchaseToTheQueue) {
-    int gold = 0;
+    Goods goods{};
     for (const char* offer : {"RemoveADBtn", "StarterKitBtn", "SubscriptionBtn"}) {
         SCOPED_TRACE(offer);
         Tap("UIMainMenuPanel/ShopBtn");
@@ -92,11 +100,11 @@ TEST_F(OffersTest, AnOfferLeavesAnotherProductsLatePurchaseToTheQueue) {
         Tap(fmt::format("UIMainMenuPanel/{}", offer));
         AwaitDeferred();
         EXPECT_NE(TopPopup(), "");
-        EXPECT_EQ(Gained(), GoodsOf(gold));
+        EXPECT_EQ(Gained(), goods);
 
         Relaunch();
         Collect();
-        EXPECT_EQ(Gained(), GoodsOf(gold += 2500));
+        EXPECT_EQ(Gained(), goods = Together({goods, GoodsIn("SHOP02")}));
         EXPECT_TRUE(Has("UIMainMenuPanel/RemoveADBtn"));
         EXPECT_TRUE(Has("UIMainMenuPanel/StarterKitBtn"));
     }
@@ -122,7 +130,7 @@ TEST_F(OffersTest, OneTimeProductsThatArriveUnderOtherPopupsAreGrantedOnce) {
     EXPECT_EQ(TopPopup(), "");
     Relaunch();
     EXPECT_EQ(TopPopup(), "");
-    EXPECT_EQ(Gained(), GoodsOf(1300, 3));
+    EXPECT_EQ(Gained(), GoodsIn("SHOP10"));
 }
 
 TEST_F(OffersTest, AOneTimeProductOnItsWayIsNotSoldAgain) {
@@ -133,7 +141,7 @@ TEST_F(OffersTest, AOneTimeProductOnItsWayIsNotSoldAgain) {
     EXPECT_EQ(TopPopup(), "UIStarterKitPanel");
     AwaitDeferred();
     EXPECT_EQ(TopPopup(), "");
-    EXPECT_EQ(Gained(), GoodsOf(1300, 3));
+    EXPECT_EQ(Gained(), GoodsIn("SHOP10"));
 }
 
 TEST_F(OffersTest, APurchaseThatTheGameDidNotLiveToSeeIsDeliveredAtTheNextStart) {
@@ -145,18 +153,19 @@ TEST_F(OffersTest, APurchaseThatTheGameDidNotLiveToSeeIsDeliveredAtTheNextStart)
     Start();
     Ready();
     EXPECT_EQ(TopPopup(), "");
-    EXPECT_EQ(Gained(), GoodsOf(660, 2));
+    EXPECT_EQ(Gained(), GoodsIn("SHOP06"));
 }
 
 TEST_F(OffersTest, QueuedRecordsAreGrantedOldestFirstPastAnUnknownOne) {
     Enqueue({"SHOP02", "SHOP99", "SHOP06", "SHOP09"});
     Relaunch();
     Collect();
-    EXPECT_EQ(Gained(), GoodsOf(2500));
+    EXPECT_EQ(Gained(), GoodsIn("SHOP02"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SHOP99")));
     Ready();
     Game().Back();
-    EXPECT_EQ(Gained(), GoodsOf(2500 + 660, 2));
+    const Goods both = Together({GoodsIn("SHOP02"), GoodsIn("SHOP06")});
+    EXPECT_EQ(Gained(), both);
     EXPECT_THAT(State().Popups, ElementsAre("UIRestorePurchasePanel"));
     Collect();
     EXPECT_EQ(TopPopup(), "");
@@ -166,15 +175,15 @@ TEST_F(OffersTest, QueuedRecordsAreGrantedOldestFirstPastAnUnknownOne) {
     Relaunch();
     EXPECT_EQ(TopPopup(), "");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SHOP98")));
-    EXPECT_EQ(Gained(), GoodsOf(2500 + 660, 2));
+    EXPECT_EQ(Gained(), both);
 }
 
 TEST_F(OffersTest, EachPlanRunsForItsPeriodAndPaysOnceADay) {
-    int gold = 0;
+    Goods goods{};
     for (int plan = 0; const int days : {30, 90, 365}) {
         SCOPED_TRACE(days);
-        Subscribe(plan++);
-        EXPECT_EQ(Gained(), GoodsOf(gold += kVipGold));
+        const Goods bought = Subscribe(plan++);
+        EXPECT_EQ(Gained(), goods = Together({goods, bought}));
         EXPECT_TRUE(User().IsRemoveAD());
 
         Relaunch();
@@ -183,14 +192,14 @@ TEST_F(OffersTest, EachPlanRunsForItsPeriodAndPaysOnceADay) {
         const DateTime end = DateTime::FromTicks(Game().Now() + days * kTicksPerDay);
         EXPECT_TRUE(Shows(fmt::format("VIP until {}/{:02}/{:02}", end.Year, end.Month, end.Day)));
         Game().Back();
-        EXPECT_EQ(Gained(), GoodsOf(gold));
+        EXPECT_EQ(Gained(), goods);
 
         Game().AdvanceClock((days - 1) * kDaySeconds);
         Relaunch();
         Tap("UISubscriptionVIPPanel/GetBtn");
         Tap("UIMainMenuPanel/SubscriptionBtn");
         Tap("UISubscriptionVIPPanel/CloseBtn");
-        EXPECT_EQ(Gained(), GoodsOf(gold += kVipGold));
+        EXPECT_EQ(Gained(), goods = Together({goods, VipDay()}));
 
         Game().AdvanceClock(kDaySeconds);
         Await(
@@ -198,7 +207,7 @@ TEST_F(OffersTest, EachPlanRunsForItsPeriodAndPaysOnceADay) {
         Relaunch();
         EXPECT_TRUE(Has("UISubscriptionVIPPanel/SubscriptionBtns"));
         Tap("UISubscriptionVIPPanel/CloseBtn");
-        EXPECT_EQ(Gained(), GoodsOf(gold));
+        EXPECT_EQ(Gained(), goods);
         Relaunch();
         EXPECT_EQ(TopPopup(), "") << "it offers itself once a day";
     }
@@ -210,7 +219,7 @@ TEST_F(OffersTest, AnExpiryAtTickZeroStillCountsAsAPlan) {
     Tap("UIMainMenuPanel/SubscriptionBtn");
     EXPECT_FALSE(Has("UISubscriptionVIPPanel/SubscriptionBtns"));
     Tap("UISubscriptionVIPPanel/GetBtn");
-    EXPECT_EQ(Gained(), GoodsOf(kVipGold));
+    EXPECT_EQ(Gained(), VipDay());
 }
 
 TEST_F(OffersTest, ADeferredPlanStartsWithoutItsPopupAndPaysFromTheNextDay) {
@@ -226,11 +235,11 @@ TEST_F(OffersTest, ADeferredPlanStartsWithoutItsPopupAndPaysFromTheNextDay) {
     EXPECT_EQ(Gained(), GoodsOf(0));
     Tap("UISubscriptionVIPPanel/GetBtn");
     EXPECT_EQ(TopPopup(), "");
-    EXPECT_EQ(Gained(), GoodsOf(kVipGold));
+    EXPECT_EQ(Gained(), VipDay());
 }
 
 TEST_F(OffersTest, ARunningPlanThatASlowStoreReportsUnderAnOpenPopupIsNotPaidAgain) {
-    Subscribe(0);
+    const Goods bought = Subscribe(0);
     const services::Order held{
         .Info = services::OrderInfo{"T1", {}, {{data::SubscriptionInfo{true, false, kTicksPerDay}}}},
         .Product = services::StoreProduct{.ID = "SHOP11", .Kind = services::ProductKind::Subscription},
@@ -239,7 +248,7 @@ TEST_F(OffersTest, ARunningPlanThatASlowStoreReportsUnderAnOpenPopupIsNotPaidAga
         Tap(fmt::format("UIMainMenuPanel/{}", button));
         Ready();
         services::IAPListenerManager::Instance().HandleOrder(held, false);
-        EXPECT_EQ(Gained(), GoodsOf(kVipGold)) << button;
+        EXPECT_EQ(Gained(), bought) << button;
         Game().Back();
     }
 }

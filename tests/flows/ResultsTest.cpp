@@ -48,8 +48,8 @@ TEST_F(ResultsTest, TheCoinsArePaidOnceHoweverEarlyThePlayerLeaves) {
         Win(7);
         leave();
         Game().Wait(8);
-        EXPECT_EQ(State().Gold, 200 + kCoins);
-        EXPECT_THAT(State().Texts, Contains(framework::NumberText(200 + kCoins)));
+        EXPECT_EQ(Gained()[0], kCoins);
+        EXPECT_THAT(State().Texts, Contains(framework::NumberText(User().Gold())));
     }
 }
 
@@ -68,7 +68,7 @@ TEST_F(ResultsTest, VideoGoldIsPaidForOneWatchedVideoAResult) {
     Game().Wait(5);
     Tap("UIGameResultSuccessPanel/ADGoldBtn");
     FinishVideo(false);
-    EXPECT_EQ(State().Gold, 200 + kCoins);
+    EXPECT_EQ(Gained()[0], kCoins);
 
     Game().Wait(1);
     Tap("UIGameResultSuccessPanel/ADGoldBtn");
@@ -77,7 +77,7 @@ TEST_F(ResultsTest, VideoGoldIsPaidForOneWatchedVideoAResult) {
     Tap("UIGameResultSuccessPanel/ADGoldBtn");
     Game().Wait(1);
     EXPECT_EQ(TopPopup(), "UIGameResultSuccessPanel");
-    EXPECT_EQ(State().Gold, 210 + kCoins);
+    EXPECT_EQ(Gained()[0], kCoins + GoodsIn("SHOP01")[0]);
     EXPECT_THAT(Events(), Contains("reward3_gold10").Times(1));
 }
 

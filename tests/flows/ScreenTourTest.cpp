@@ -256,6 +256,7 @@ protected:
         Shoot(85);
         Await("the speed-up", [] { return Time::Scale() > 1; });
         Look("speed-up", 0.5);
+        SetGold(Constant::UndoTurnGoldQuantity);
         TapHud("UndoTurnBtn");
         Look("undo", 0.6);
         Shoot(20);

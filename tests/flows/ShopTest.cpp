@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/game/GameManager.hpp"
 #include "data/codec/PackedEncoding.hpp"
 #include "data/tables/MarketData.hpp"
@@ -31,32 +33,33 @@ TEST_F(ShopTest, EveryProductGivesWhatItShowsAndNothingWhenCancelled) {
     constexpr struct {
         const char* Tab;
         const char* Button;
-        int Gold;
-        int Items;
+        const char* Product;
     } kProducts[] = {
-        {"GoldTab", "GoldPack1/BuyBtn", 2500, 0},     {"GoldTab", "GoldPack2/BuyBtn", 5500, 0},
-        {"GoldTab", "GoldPack3/BuyBtn", 18000, 0},    {"GoldTab", "GoldPack4/BuyBtn", 32500, 0},
-        {"PackageTab", "Package1/BuyBtn", 660, 2},    {"PackageTab", "Package2/BuyBtn", 8300, 10},
-        {"PackageTab", "Package3/BuyBtn", 23000, 30},
+        {"GoldTab", "GoldPack1/BuyBtn", "SHOP02"},   {"GoldTab", "GoldPack2/BuyBtn", "SHOP03"},
+        {"GoldTab", "GoldPack3/BuyBtn", "SHOP04"},   {"GoldTab", "GoldPack4/BuyBtn", "SHOP05"},
+        {"PackageTab", "Package1/BuyBtn", "SHOP06"}, {"PackageTab", "Package2/BuyBtn", "SHOP07"},
+        {"PackageTab", "Package3/BuyBtn", "SHOP08"},
     };
     Tap("UIMainMenuPanel/ShopBtn");
-    int gold = 0;
-    int items = 0;
+    Goods goods{};
     for (const auto& product : kProducts) {
         SCOPED_TRACE(product.Button);
         Tap(fmt::format("{}/TheToggle", product.Tab));
         Tap(product.Button);
         AwaitPopup("LocalStore");
         Game().Wait(0.5);
-        Screenshot(fmt::format("store-{}", product.Gold));
-        const std::string_view contents = product.Items == 0 ? "{} gold" : "{} gold and items";
-        EXPECT_TRUE(Shows(fmt::format(fmt::runtime(contents), framework::NumberText(product.Gold))));
+        const Goods inside = GoodsIn(product.Product);
+        Screenshot(fmt::format("store-{}", inside[0]));
+        const bool hasItems =
+            std::any_of(inside.begin() + 1, inside.end(), [](std::int64_t count) { return count > 0; });
+        const std::string_view contents = hasItems ? "{} gold and items" : "{} gold";
+        EXPECT_TRUE(Shows(fmt::format(fmt::runtime(contents), framework::NumberText(inside[0]))));
         Tap("LocalStore/CancelBtn");
         Ready();
-        EXPECT_EQ(Gained(), GoodsOf(gold, items));
-        EXPECT_TRUE(Shows(framework::NumberText(product.Gold)));
+        EXPECT_EQ(Gained(), goods);
+        EXPECT_TRUE(Shows(framework::NumberText(inside[0])));
         Purchase(product.Button);
-        EXPECT_EQ(Gained(), GoodsOf(gold += product.Gold, items += product.Items));
+        EXPECT_EQ(Gained(), goods = Together({goods, GoodsIn(product.Product)}));
     }
     Await(
         "the counter", [&] { return Shows(framework::NumberText(User().Gold())); }, 5);
@@ -64,7 +67,7 @@ TEST_F(ShopTest, EveryProductGivesWhatItShowsAndNothingWhenCancelled) {
     Start();
     Ready();
     EXPECT_EQ(TopPopup(), "");
-    EXPECT_EQ(Gained(), GoodsOf(gold, items));
+    EXPECT_EQ(Gained(), goods);
 }
 
 TEST_F(ShopTest, TheGainOfAPurchaseShowsClearOfTheShopInTheMenuAndInAGame) {
@@ -98,23 +101,27 @@ TEST_F(ShopTest, ThePromotionAddsToGoldPacksOnlyAtTheRateOfTheDayOfDelivery) {
     SetGoldBonus(20);
     Relaunch();
     Collect();
-    EXPECT_EQ(Gained(), GoodsOf(2500)) << "it was bought without a promotion";
+    const Goods small = GoodsIn("SHOP02");
+    EXPECT_EQ(Gained(), small) << "it was bought without a promotion";
 
     Tap("UIMainMenuPanel/ShopBtn");
     Purchase("GoldPack2/BuyBtn");
-    EXPECT_TRUE(Shows("+1,100"));
+    const std::int64_t medium = GoodsIn("SHOP03")[0];
+    EXPECT_TRUE(Shows(fmt::format("+{}", framework::NumberText(BonusOf(medium, 20)))));
     Tap("PackageTab/TheToggle");
     Purchase("Package1/BuyBtn");
-    EXPECT_EQ(Gained(), GoodsOf(2500 + 6600 + 660, 2));
+    const Goods before = Together({small, GoodsOf(medium + BonusOf(medium, 20)), GoodsIn("SHOP06")});
+    EXPECT_EQ(Gained(), before) << "a pack has no bonus";
     Tap("GoldTab/TheToggle");
     Defer("GoldPack1/BuyBtn");
     AwaitDeferred();
 
     SetGoldBonus(50);
     Relaunch();
-    EXPECT_TRUE(Shows("3,750"));
+    const std::int64_t boosted = small[0] + BonusOf(small[0], 50);
+    EXPECT_TRUE(Shows(framework::NumberText(boosted)));
     Collect();
-    EXPECT_EQ(Gained(), GoodsOf(2500 + 6600 + 660 + 3750, 2));
+    EXPECT_EQ(Gained(), Together({before, GoodsOf(boosted)}));
 }
 
 TEST_F(ShopTest, TheLargestGoldPackWithItsBonusPaysTheLargestInt) {
@@ -144,7 +151,7 @@ TEST_F(ShopTest, AVideoPaysOnceItHasBeenWatched) {
     EXPECT_EQ(Gained(), GoodsOf(0));
     Tap("LocalAd/CloseBtn");
     AwaitPopup("UIShopPopupPanel");
-    EXPECT_EQ(Gained(), GoodsOf(10));
+    EXPECT_EQ(Gained(), GoodsIn("SHOP01"));
 }
 
 TEST_F(ShopTest, WithoutTheStoreOrAVideoNothingStarts) {
@@ -152,18 +159,18 @@ TEST_F(ShopTest, WithoutTheStoreOrAVideoNothingStarts) {
     Relaunch();
     Tap("UIMainMenuPanel/ShopBtn");
     Ready();
-    EXPECT_TRUE(Shows("$4.99"));
+    EXPECT_TRUE(Shows(fmt::format("${}", Product("SHOP02").CostQuantity)));
     EXPECT_FALSE(drive::FindActive("FreeGold/BuyBtn")->Get<Button>()->Interactable);
     Tap("GoldPack1/BuyBtn");
     Tap("PackageTab/TheToggle");
     Tap("Package1/BuyBtn");
-    EXPECT_TRUE(Shows("2.99"));
+    EXPECT_TRUE(Shows(fmt::format("{}", Product("SHOP06").CostQuantity)));
     EXPECT_EQ(TopPopup(), "UIShopPopupPanel");
     EXPECT_FALSE(State().IsBlocked);
 }
 
 TEST_F(ShopTest, ABallCostsExactlyItsPriceAndStaysChosen) {
-    User().AddGold(399 - User().Gold());
+    User().AddGold(PriceOfBall("BAL003") - 1 - User().Gold());
     Tap("UIMainMenuPanel/BallShopBtn");
     Tap(Ball("BAL003", "BuyBtn"));
     Ready();
@@ -217,7 +224,7 @@ TEST_F(ShopTest, InAGameAPackFillsTheButtonsAndANewBallIsUsedAtOnce) {
     Game().Scroll(Game().CenterOf("UIShopPopupPanel/BallList"), -50);
     Game().Wait(1);
     Tap(Ball("BAL012", "BuyBtn"));
-    EXPECT_EQ(Gained(), GoodsOf(8300 - 1800, 10));
+    EXPECT_EQ(Gained(), Together({GoodsIn("SHOP07"), GoodsOf(-PriceOfBall("BAL012"))}));
     EXPECT_EQ(hud.GoldText->Text(), framework::NumberText(User().Gold()));
     EXPECT_EQ(board::GameManager::Instance().SelectedBallData.ID, "BAL012");
     Game().Back();

@@ -1,3 +1,4 @@
+#include "data/tables/DataManager.hpp"
 #include "flows/RewardFlowTest.hpp"
 #include "screens/ShowPopup.hpp"
 #include "screens/rewards/UIRewardGetPanel.hpp"
@@ -10,9 +11,18 @@ using testing::IsEmpty;
 
 class StarRewardTest : public RewardFlowTest {
 protected:
-    void StartWithStars(int stars) {
+    static const data::GameSettingData& Settings() {
+        return data::DataManager::Instance().RawGameSettingDataCollection.DataSingle;
+    }
+    /// The stars that one reward takes, and the gold that it pays.
+    static int Need() { return Settings().MainReward_StarRequireCount; }
+    static std::int64_t Pay() { return Settings().MainReward_StarRewardGoldQuantity; }
+    static std::string Progress(std::int64_t stars) { return fmt::format("{}/{}", stars, Need()); }
+
+    /// With the stars of so many rewards, and `more`.
+    void StartWithStars(int rewards, int more = 0) {
         StartAtMenu(6);
-        User().AddStars(stars);
+        User().AddStars(rewards * Need() + more);
         Restart();
         Ready();
     }
@@ -23,32 +33,33 @@ protected:
     }
 };
 
-TEST_F(StarRewardTest, TheMenuTradesTwelveStarsAtATime) {
-    StartWithStars(40);
+TEST_F(StarRewardTest, TheMenuTradesItsCountOfStarsAtATime) {
+    constexpr int kLeftOver = 4;
+    StartWithStars(3, kLeftOver);
     OpenFrom("UIMainMenuPanel");
-    EXPECT_THAT(State().Texts, Contains("200 gold"));
+    EXPECT_THAT(State().Texts, Contains(fmt::format("{} gold", Pay())));
     Screenshot("star-menu");
     Tap("UIRewardGetPanel/AD2XGetBtn");
     FinishVideo();
-    EXPECT_EQ(Gained(), Goods{400});
-    EXPECT_THAT(State().Texts, Contains("28/12"));
+    EXPECT_EQ(Gained(), Goods{2 * Pay()});
+    EXPECT_THAT(State().Texts, Contains(Progress(2 * Need() + kLeftOver)));
 
     OpenFrom("UIMainMenuPanel");
     Game().Back();
-    EXPECT_EQ(Gained(), Goods{600}) << "a video doubles only one reward";
+    EXPECT_EQ(Gained(), Goods{3 * Pay()}) << "a video doubles only one reward";
 
     OpenFrom("UIMainMenuPanel");
     Tap("UIRewardGetPanel/AD2XGetBtn");
     FinishVideo(false);
-    EXPECT_EQ(Gained(), Goods{600});
+    EXPECT_EQ(Gained(), Goods{3 * Pay()});
     Tap("UIRewardGetPanel/GetBtn");
     ExpectCounterUpToDate();
     EXPECT_THAT(State().Popups, IsEmpty());
     EXPECT_FALSE(Has("UIMainMenuPanel/CurrencyStarRewardBtn"));
 
     ComeBackAfter(60);
-    EXPECT_EQ(Gained(), Goods{800});
-    EXPECT_EQ(State().Stars, 4);
+    EXPECT_EQ(Gained(), Goods{4 * Pay()});
+    EXPECT_EQ(State().Stars, kLeftOver);
     EXPECT_THAT(Events(), Contains("reward_goldX2").Times(1));
 }
 
@@ -64,43 +75,43 @@ TEST_F(StarRewardTest, EveryCountOfStarsIsShownAsItIs) {
         SetMap(7, kWonByOneShot);
         Restart();
         Ready();
-        EXPECT_THAT(State().Texts, Contains(fmt::format("{}/12", stars)));
+        EXPECT_THAT(State().Texts, Contains(Progress(stars)));
         Screenshot(fmt::format("stars-menu-{}", stars));
 
         EnterStage(7);
         ShootUntil("UIGameResultSuccessPanel");
-        EXPECT_THAT(State().Texts, Contains(fmt::format("{}/12", stars)));
+        EXPECT_THAT(State().Texts, Contains(Progress(stars)));
         Game().Wait(4);
         EXPECT_GT(User().Stars(), stars - 1);
-        EXPECT_THAT(State().Texts, Contains(fmt::format("{}/12", User().Stars())));
+        EXPECT_THAT(State().Texts, Contains(Progress(User().Stars())));
         Screenshot(fmt::format("stars-result-{}", stars));
     }
 }
 
 TEST_F(StarRewardTest, AVideoThatEndsAfterTheClaimPaysNothingMore) {
-    StartWithStars(12);
+    StartWithStars(1);
     OpenFrom("UIMainMenuPanel");
     Tap("UIRewardGetPanel/AD2XGetBtn");
     screens::Scene().TheUIRewardGetPanel->Close();
     FinishVideo();
-    EXPECT_EQ(Gained(), Goods{200});
+    EXPECT_EQ(Gained(), Goods{Pay()});
     EXPECT_EQ(State().Stars, 0);
 }
 
 TEST_F(StarRewardTest, TheResultOffersItWithTheStarsJustWon) {
     SetMap(7, kWonByOneShot);
-    StartWithStars(23);
+    StartWithStars(2, -1);
     EnterStage(7);
     ShootUntil("UIGameResultSuccessPanel");
     Game().Wait(4);
-    ASSERT_EQ(State().Stars, 24);
+    ASSERT_EQ(State().Stars, 2 * Need());
 
     OpenFrom("UIGameResultSuccessPanel");
     EXPECT_FALSE(Has("UIGameMainPanel/GoldBtnCanvas"));
     Screenshot("star-game");
     Tap("UIRewardGetPanel/GetBtn");
     EXPECT_TRUE(Has("UIGameMainPanel/GoldBtnCanvas"));
-    EXPECT_THAT(State().Texts, Contains("12/12"));
+    EXPECT_THAT(State().Texts, Contains(Progress(Need())));
 
     OpenFrom("UIGameResultSuccessPanel");
     Tap("UIRewardGetPanel/AD2XGetBtn");
@@ -110,7 +121,7 @@ TEST_F(StarRewardTest, TheResultOffersItWithTheStarsJustWon) {
     EXPECT_FALSE(Has("UIGameResultSuccessPanel/CurrencyStarRewardBtn"));
 
     ComeBackAfter(60);
-    EXPECT_EQ(Gained(), Goods{600});
+    EXPECT_EQ(Gained(), Goods{3 * Pay()});
     EXPECT_EQ(State().Stars, 0);
 }
 

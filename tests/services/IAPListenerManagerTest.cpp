@@ -1,4 +1,5 @@
 #include "data/constant/Save.hpp"
+#include "data/tables/DataManager.hpp"
 #include "services/Providers.hpp"
 #include "services/RecordedEvents.hpp"
 #include "services/purchases/Checkout.hpp"
@@ -240,8 +241,11 @@ TEST_F(IAPListenerManagerTest, AnOrderWithoutAProductStaysWithTheStore) {
 TEST_F(IAPListenerManagerTest, AStoreThatIsNotReadySellsNothingAndShowsTheTablePrice) {
     EXPECT_EQ(Checkout::PriceText("SHOP02"), "4,99 €");
     Shop->IsOpen = false;
-    EXPECT_EQ(Checkout::PriceText("SHOP02"), "$4.99");
-    EXPECT_EQ(Checkout::PriceText("SHOP06", ""), "2.99");
+    const auto tablePrice = [](const char* id) {
+        return fmt::format("{}", data::DataManager::Instance().RawMarketDataCollection.At(id).CostQuantity);
+    };
+    EXPECT_EQ(Checkout::PriceText("SHOP02"), "$" + tablePrice("SHOP02"));
+    EXPECT_EQ(Checkout::PriceText("SHOP06", ""), tablePrice("SHOP06"));
     Checkout::StartPurchase("SHOP02");
     EXPECT_EQ(Host.InputBlocks, 0);
 }

@@ -9,7 +9,6 @@ namespace {
 using enum DiskFault::Step;
 using testing::AnyOf;
 
-constexpr std::int64_t kPackGold = 2500;
 constexpr char kCounterKey[] = "Counter";
 
 /// Each case buys on a failing disk, is killed, and looks at what the next start finds.
@@ -29,7 +28,7 @@ protected:
 
         Start();
         CollectAll();
-        EXPECT_EQ(Gained(), GoodsOf(_paidCount * kPackGold));
+        EXPECT_EQ(Gained(), GoodsOf(_paidCount * GoodsIn("SHOP02")[0]));
         EXPECT_THAT(Preferences::Instance().GetInt(kCounterKey, 0), AnyOf(counter, counter + 1));
         EXPECT_THAT(LogLines, testing::Not(testing::Contains(testing::HasSubstr("unreadable"))));
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());

@@ -2,13 +2,7 @@
 
 #include <cstdlib>
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define ORVALIN_SANITIZER_OWNS_HEAP
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define ORVALIN_SANITIZER_OWNS_HEAP
-#endif
-#endif
+#include "support/Sanitizers.hpp"
 
 namespace {
 
@@ -17,7 +11,7 @@ constinit thread_local std::size_t allocations = 0;
 }  // namespace
 
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
-#ifdef ORVALIN_SANITIZER_OWNS_HEAP
+#if defined(ORVALIN_ADDRESS_SANITIZER) || defined(ORVALIN_THREAD_SANITIZER)
 
 // The sanitizer's allocator must stay in place; it calls this for every block.
 extern "C" void __sanitizer_malloc_hook(const volatile void* /*block*/, std::size_t /*size*/) {

@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
+
+#include "engine/core/Log.hpp"
 
 namespace orvalin {
 namespace {
@@ -17,14 +20,20 @@ std::string StripName(std::size_t index) {
 
 }  // namespace
 
-AtlasStrips::AtlasStrips(ResourceReader reader, Decoder decode, std::size_t readAhead)
+AtlasStrips::AtlasStrips(ResourceReader reader, Decoder decode, std::size_t readAhead, const ThreadStarter& start)
     : _decode(std::move(decode)), _readAhead(std::max<std::size_t>(readAhead, 1)) {
     const std::size_t decoders = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxDecoders);
-    _workers.emplace_back([this, reader = std::move(reader)] {
+    // A started thread that can't be kept would end the program.
+    _workers.reserve(decoders);
+    _workers.push_back(start([this, reader = std::move(reader)] {
         Read(reader);
         DecodeStrips();
-    });
-    while (_workers.size() < decoders) _workers.emplace_back([this] { DecodeStrips(); });
+    }));
+    try {
+        while (_workers.size() < decoders) _workers.push_back(start([this] { DecodeStrips(); }));
+    } catch (const std::system_error& failure) {
+        Log::Warning("The atlas is decoded by {} threads of {}: {}", _workers.size(), decoders, failure.what());
+    }
 }
 
 AtlasStrips::~AtlasStrips() {
@@ -55,11 +64,20 @@ Bitmap AtlasStrips::Take(std::size_t index) {
     return *std::exchange(strip.Pixels, std::nullopt);
 }
 
+bool AtlasStrips::IsStopping() {
+    const std::scoped_lock lock(_lock);
+    return _isStopping;
+}
+
 void AtlasStrips::Read(const ResourceReader& reader) {
     std::vector<Bytes> files;
     std::exception_ptr failure;
     try {
-        while (std::optional<Bytes> file = reader.Read(StripName(files.size()))) files.push_back(std::move(*file));
+        while (!IsStopping()) {
+            std::optional<Bytes> file = reader.Read(StripName(files.size()));
+            if (!file) break;
+            files.push_back(std::move(*file));
+        }
         if (files.empty()) throw FileError(fmt::format("The packaged resource '{}' is missing", StripName(0)));
     } catch (...) {
         failure = std::current_exception();

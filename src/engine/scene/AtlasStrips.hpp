@@ -18,13 +18,17 @@ class AtlasStrips {
 public:
     /// As `Graphics::Decode`; called from the workers.
     using Decoder = std::function<std::optional<Bitmap>(ByteView file, int maxSide)>;
+    /// Starts a worker; as `std::thread`, it throws `std::system_error` when it can't.
+    using ThreadStarter = std::function<std::thread(std::function<void()> work)>;
 
     static constexpr int kMaxSide = 8192;
     static constexpr std::size_t kNoLimit = SIZE_MAX;
 
     /// At most `readAhead` strips are decoded or decoding before they are taken, so that no more of them are in
-    /// memory at once.
-    AtlasStrips(ResourceReader reader, Decoder decode, std::size_t readAhead = kNoLimit);
+    /// memory at once. When a worker other than the first can't start, those that did do its work; when the first
+    /// can't, this throws.
+    AtlasStrips(ResourceReader reader, Decoder decode, std::size_t readAhead = kNoLimit,
+                const ThreadStarter& start = StartThread);
     /// Waits for the workers, which decode no further strip.
     ~AtlasStrips();
     AtlasStrips(const AtlasStrips&) = delete;
@@ -43,6 +47,9 @@ private:
         std::exception_ptr Failure;
     };
 
+    static std::thread StartThread(std::function<void()> work) { return std::thread(std::move(work)); }
+
+    bool IsStopping();
     void Read(const ResourceReader& reader);
     void DecodeStrips();
 

@@ -1,5 +1,7 @@
 #include "engine/scene/Routine.hpp"
 
+#include <sanitizer/asan_interface.h>
+
 #include <array>
 #include <new>
 
@@ -10,7 +12,8 @@ namespace orvalin {
 namespace {
 
 /// Spare routine frames by size, in steps of `kGrain` bytes, each holding the next of its size; larger frames come from
-/// the heap each time. It has no destructor, so a frame freed as its thread ends still finds it.
+/// the heap each time. It has no destructor, so a frame freed as its thread ends still finds it. Under the address
+/// sanitizer a spare frame is poisoned whole, so that a use of a routine's frame after it ended is still reported.
 struct SpareFrames {
     static constexpr std::size_t kGrain = 64;
     static constexpr std::size_t kClasses = 32;
@@ -21,14 +24,23 @@ struct SpareFrames {
 
 thread_local constinit SpareFrames spareFrames;
 
+std::size_t SizeClassOf(std::size_t size) {
+    return (size + SpareFrames::kGrain - 1) / SpareFrames::kGrain;
+}
+
+void* TakeSpare(std::size_t sizeClass) {
+    void*& head = spareFrames.Heads[sizeClass];
+    void* frame = head;
+    ASAN_UNPOISON_MEMORY_REGION(frame, sizeClass * SpareFrames::kGrain);
+    head = *static_cast<void**>(frame);
+    return frame;
+}
+
 /// Frees the spare frames when their thread ends, and lets later frames go straight back to the heap.
 struct SpareFramesCloser {
     ~SpareFramesCloser() {
-        for (void*& head : spareFrames.Heads) {
-            while (void* frame = head) {
-                head = *static_cast<void**>(frame);
-                ::operator delete(frame);
-            }
+        for (std::size_t sizeClass = 0; sizeClass < SpareFrames::kClasses; ++sizeClass) {
+            while (spareFrames.Heads[sizeClass]) ::operator delete(TakeSpare(sizeClass));
         }
         spareFrames.IsClosed = true;
     }
@@ -36,20 +48,13 @@ struct SpareFramesCloser {
 
 thread_local SpareFramesCloser spareFramesCloser;
 
-std::size_t SizeClassOf(std::size_t size) {
-    return (size + SpareFrames::kGrain - 1) / SpareFrames::kGrain;
-}
-
 }  // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) {
     const std::size_t sizeClass = SizeClassOf(size);
     if (sizeClass >= SpareFrames::kClasses) return ::operator new(size);
-    void*& head = spareFrames.Heads[sizeClass];
-    if (!head) return ::operator new(sizeClass* SpareFrames::kGrain);
-    void* frame = head;
-    head = *static_cast<void**>(frame);
-    return frame;
+    if (!spareFrames.Heads[sizeClass]) return ::operator new(sizeClass* SpareFrames::kGrain);
+    return TakeSpare(sizeClass);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
@@ -60,6 +65,7 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
     void*& head = spareFrames.Heads[sizeClass];
     *static_cast<void**>(frame) = head;
     head = frame;
+    ASAN_POISON_MEMORY_REGION(frame, sizeClass * SpareFrames::kGrain);
 }
 
 void Routine::promise_type::unhandled_exception() const {

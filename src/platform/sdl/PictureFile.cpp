@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <array>
 #include <limits>
 
 #include "platform/sdl/Sdl.hpp"
@@ -49,9 +50,18 @@ std::optional<Header> ReadJpegHeader(ByteView file) {
     return std::nullopt;
 }
 
+/// SDL shares one description of each pixel format among the surfaces that use it, and makes and frees it under a lock
+/// of its own, which the thread sanitizer can't see. Those that decoding uses are held for good, so that decoders on
+/// several threads never make or free one: the first decode makes them while the others wait.
+void HoldDecodingFormats() {
+    static const std::array held{SDL_AllocFormat(sdl::kPixelFormat), SDL_AllocFormat(SDL_PIXELFORMAT_RGB24)};
+    static_cast<void>(held);
+}
+
 }  // namespace
 
 std::optional<Bitmap> DecodePicture(ByteView file, int maxSide) {
+    HoldDecodingFormats();
     std::optional<Header> header = ReadPngHeader(file);
     if (!header) header = ReadJpegHeader(file);
     if (!header || std::max(header->Width, header->Height) > static_cast<std::uint32_t>(maxSide)) return std::nullopt;

@@ -49,8 +49,8 @@ TEST_F(UserDataTest, AFirstRunMakesBothSavesAtTheEndOfTheFrame) {
     UserDataHooks::Instance().InitializeRequestSender = [&] { heard += "sender, "; };
     UserData::DataLoadedEvent().Add([&] { heard += std::to_string(User().Gold()); });
     EXPECT_EQ(User().Personal().MUID(), Outside.TheDevice.Facts.UniqueId);
-    EXPECT_EQ(heard, "sender, 200");
-    EXPECT_EQ(User().GameItemQuantity("ITM004"), 3);
+    EXPECT_EQ(heard, fmt::format("sender, {}", Constant::AppStartGoldQuantity));
+    EXPECT_EQ(User().GameItemQuantity("ITM004"), Constant::GameItemAppStartCount);
     EXPECT_EQ(User().LogValue(Constant::InventoryItemLogID_SubscriptionOpenTimeStamp), Outside.TheClock.Today());
     EXPECT_FALSE(File("upd"));
 
@@ -64,7 +64,7 @@ TEST_F(UserDataTest, AFirstRunMakesBothSavesAtTheEndOfTheFrame) {
 TEST_F(UserDataTest, EveryChangeReachesTheNextRun) {
     const std::function<void()> changes[] = {
         [] { User().AddGold(50); },
-        [] { EXPECT_TRUE(User().TrySpendGold(250)); },
+        [] { EXPECT_TRUE(User().TrySpendGold(Constant::AppStartGoldQuantity + 50)); },
         [] { User().AddStars(3); },
         [] { User().AddGameItem("ITM002", -1); },
         [] { User().AddBall("BAL005"); },
@@ -86,7 +86,7 @@ TEST_F(UserDataTest, EveryChangeReachesTheNextRun) {
     EXPECT_FALSE(User().TrySpendGold(1));
     EXPECT_EQ(User().Gold(), 0);
     EXPECT_EQ(User().Stars(), 3);
-    EXPECT_EQ(User().GameItemQuantity("ITM002"), 2);
+    EXPECT_EQ(User().GameItemQuantity("ITM002"), Constant::GameItemAppStartCount - 1);
     EXPECT_TRUE(User().OwnsBall("BAL005"));
     EXPECT_FALSE(User().OwnsBall("BAL006"));
     EXPECT_EQ(User().AddStageInfo({.ID = "A1"}).ClearRank(), 3);
@@ -110,7 +110,7 @@ TEST_F(UserDataTest, ABrokenUserSaveIsCopiedAsideAndTheQueuesSurvive) {
         PutFile("upd", broken);
         Restart();
         Play();
-        EXPECT_EQ(User().Gold(), 200);
+        EXPECT_EQ(User().Gold(), Constant::AppStartGoldQuantity);
         EXPECT_EQ(File("upd"), Encode(User().ThePackedUserData));
         EXPECT_EQ(Purchases().size(), 1u);
         EXPECT_THAT(TakeErrors(), testing::Contains(testing::StartsWith("Broken kRawDataPath data.")));
@@ -149,7 +149,7 @@ TEST_F(UserDataTest, ASaveThatCannotBeReadStopsTheGameAndIsNeverWrittenOver) {
     }
     Restart();
     Play();
-    EXPECT_EQ(User().Gold(), 5000);
+    EXPECT_EQ(User().Gold(), Constant::AppStartGoldQuantity + 4800);
     EXPECT_EQ(File("upd"), saves[0]);
     EXPECT_EQ(File("lod"), saves[1]);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
@@ -219,7 +219,7 @@ TEST_F(UserDataTest, AFailedWriteIsTriedOnceASecondAndAgainAtQuit) {
     Outside.TheFiles.FailsToWrite = nullptr;
     EXPECT_TRUE(User().SaveBeforeQuit());
     Restart();
-    EXPECT_EQ(User().Gold(), 201);
+    EXPECT_EQ(User().Gold(), Constant::AppStartGoldQuantity + 1);
 }
 
 TEST_F(UserDataTest, WhenSavedWaitsForBothFiles) {
@@ -258,7 +258,7 @@ TEST_F(UserDataTest, ARestoreReplacesTheSaveButNotAnUnwrittenPurchase) {
     QueuePurchase();
 
     User().LoadRawDataExternal(blob);
-    EXPECT_EQ(User().Gold(), 200);
+    EXPECT_EQ(User().Gold(), Constant::AppStartGoldQuantity);
     EXPECT_EQ(Purchases().size(), 1u);
     EXPECT_TRUE(User().IsDirtyUserData);
 }
@@ -273,7 +273,7 @@ TEST_F(UserDataTest, AnUnusableRestoreChangesNothing) {
         EXPECT_THROW(User().LoadRawDataExternal(bytes), DecodeError);
     }
     EXPECT_TRUE(User().CheckRawCompressDataExternal(*File("upd")));
-    EXPECT_EQ(User().Gold(), 201);
+    EXPECT_EQ(User().Gold(), Constant::AppStartGoldQuantity + 1);
     EXPECT_TRUE(User().IsSaved());
 }
 

@@ -1,7 +1,9 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "../codec/Hex.hpp"
 #include "data/codec/LZ4Envelope.hpp"
+#include "data/constant/Save.hpp"
 #include "data/save/UserSaveFormat.hpp"
 
 namespace orvalin::data {
@@ -33,6 +35,14 @@ protected:
 };
 
 TEST_F(UserSaveFormatTest, ANewSaveHasExactlyTheseBytes) {
+    // What a newcomer starts with is tuned apart from the format, which is pinned with the amounts of the day.
+    auto& gold = Entries(Currency).at(static_cast<std::size_t>(UnifiedInventoryCurrencyType::Gold)).Quantity;
+    EXPECT_EQ(gold, Constant::AppStartGoldQuantity);
+    gold = 200;
+    for (auto& item : Entries(GameItem)) {
+        EXPECT_EQ(item.Quantity, Constant::GameItemAppStartCount);
+        item.Quantity = 3;
+    }
     EXPECT_EQ(Encode(_save), Hex(R"(86 AB'DataVersion' 03
         B4'ThePackedServiceData' 86 AE'DailyRewardDay' 00 BC'DailyRewardDayResetTimeStamp' 00
             B3'SequentialRewardDay' 00 D921'SequentialRewardDayResetTimeStamp' 00
@@ -87,7 +97,7 @@ TEST_F(UserSaveFormatTest, SingleBadValuesAreReplacedAndProgressIsKept) {
     Reload();
 
     EXPECT_EQ(Describe(Currency), "=5000 =0");
-    EXPECT_EQ(Describe(GameItem), "ITM002=9 ITM001=3");
+    EXPECT_EQ(Describe(GameItem), fmt::format("ITM002=9 ITM001={}", Constant::GameItemAppStartCount));
     EXPECT_EQ(Describe(BallInventory), "BAL001=0");
     EXPECT_EQ(Describe(Log),
               "ABTestingIndex=0 RemoveADS=1 StageLastTouchIndex=-1 SendFirstUserStage0=1 HaveStarterKit=0 "

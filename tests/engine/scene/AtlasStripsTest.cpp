@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <system_error>
 
 #include "engine/headless/MemoryFiles.hpp"
 #include "engine/scene/AtlasStrips.hpp"
@@ -85,6 +86,39 @@ TEST_F(AtlasStripsTest, NoMoreStripsAreDecodedAheadOfTheTakerThanAllowed) {
     opening.set_value();
     for (std::size_t i = 0; i < strips.Count(); ++i) EXPECT_EQ(strips.Take(i).Width, 1);
     EXPECT_EQ(started, 9);
+}
+
+TEST_F(AtlasStripsTest, WorkersThatCantStartLeaveTheirWorkToTheFirstAndWithoutItTheLoadFails) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "there is only ever one worker";
+    for (int i = 0; i < 9; ++i) Put("/dev/null/packaged", i, "1");
+    const auto startOnly = [](int workers) {
+        return [workers, started = 0](std::function<void()> work) mutable {
+            if (started++ == workers)
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            return std::thread(std::move(work));
+        };
+    };
+    const ResourceReader reader(Files, {"/dev/null/packaged"});
+
+    AtlasStrips strips(reader, FakeDecode, AtlasStrips::kNoLimit, startOnly(1));
+    ASSERT_EQ(strips.Count(), 9u);
+    for (std::size_t i = 0; i < strips.Count(); ++i) EXPECT_EQ(strips.Take(i).Width, 1);
+
+    EXPECT_THROW(AtlasStrips(reader, FakeDecode, AtlasStrips::kNoLimit, startOnly(0)), std::system_error);
+}
+
+TEST_F(AtlasStripsTest, ALoadLetGoOfReadsNoFurtherStrip) {
+    constexpr int kStrips = 1000;
+    for (int i = 0; i < kStrips; ++i) Put("/dev/null/packaged", i, "1");
+    std::atomic<int> reads = 0;
+    // A slow disk, on which reading them all takes a second.
+    Files.FailsToRead = [&reads](const std::string& /*path*/) {
+        ++reads;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return false;
+    };
+    { const AtlasStrips dropped(ResourceReader(Files, {"/dev/null/packaged"}), FakeDecode); }
+    EXPECT_LT(reads, kStrips / 2);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "support/EngineTest.hpp"
+#include "support/Sanitizers.hpp"
 #include "support/Scripted.hpp"
 
 namespace orvalin {
@@ -19,6 +20,13 @@ protected:
     Routine Fail() {
         co_await NextFrame();
         throw std::runtime_error("broken");
+    }
+
+    /// Lends out the address of one of its locals.
+    static Routine Lend(int** lent) {
+        int local = 1;
+        *lent = &local;
+        co_await NextFrame();
     }
 
     /// Keeps `local` for as long as it runs.
@@ -86,6 +94,18 @@ TEST_F(RoutineTest, AFailureEndsTheRoutinesThatAwaitItAndNoOther) {
     Frames(3);
     EXPECT_THAT(Marks, ElementsAre(0, 1));
     EXPECT_THAT(TakeErrors(), ElementsAre("broken"));
+}
+
+// Frames are kept for reuse, which must not hide from the address sanitizer a frame used after its routine ended.
+TEST_F(RoutineTest, AFrameUsedAfterItsRoutineEndedIsCaughtByTheAddressSanitizer) {
+#ifndef ORVALIN_ADDRESS_SANITIZER
+    GTEST_SKIP() << "only the address sanitizer can tell";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    int* lent = nullptr;
+    Host.StartRoutine(Lend(&lent)).Stop();
+    EXPECT_DEATH(static_cast<void>(*static_cast<volatile int*>(lent)), "AddressSanitizer: use-after-poison");
+#endif
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST_F(LocalStoreTest, SellsEveryCashProductOnce) {
         Choose(row.ID, "BuyBtn");
         if (row.RewardType != data::ShopType::Sub) expected.push_back(row.ID);
     }
-    EXPECT_EQ(Checkout::PriceText("SHOP02"), "$4.99");
+    const float price = data::DataManager::Instance().RawMarketDataCollection.At("SHOP02").CostQuantity;
+    EXPECT_EQ(Checkout::PriceText("SHOP02"), fmt::format("${:.2f}", price));
     EXPECT_EQ(Delivered(), expected);
     Launch();
     EXPECT_THAT(Delivered(), IsEmpty());
