@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 #include "engine/core/Log.hpp"
@@ -37,16 +36,6 @@ void SetHints(const WindowPlan& plan) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // The desktop matches a window to its entry by this class.
-    for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
-        SDL_setenv(variable, plan.Identifier.c_str(), SDL_FALSE);
-    }
-}
-
-void LimitSoftwareDrawingThreads() {
-    const unsigned processors = std::max(std::thread::hardware_concurrency(), 1u);
-    const std::string threads = std::to_string(std::min(processors, GameWindow::kMostSoftwareDrawingThreads));
-    SDL_setenv("LP_NUM_THREADS", threads.c_str(), SDL_FALSE);
 }
 
 Vec2 OpeningSize(const WindowPlan& plan) {
@@ -86,7 +75,6 @@ struct GameWindow::Video {
 GameWindow::GameWindow(const WindowPlan& plan) : _screenSize(plan.ScreenSize) {
     ChooseVideoDriver();
     SetHints(plan);
-    LimitSoftwareDrawingThreads();
     _video = std::make_unique<Video>();
     // Keys must not go to an input method.
     SDL_StopTextInput();

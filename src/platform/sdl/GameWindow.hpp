@@ -8,8 +8,6 @@ namespace orvalin::platform {
 
 struct WindowPlan {
     std::string Title;
-    /// The name of the desktop entry.
-    std::string Identifier;
     Vec2 ScreenSize{0, 0};
     /// Otherwise it opens at the screen's size.
     bool OpensAsLargeAsFits = true;
@@ -18,12 +16,7 @@ struct WindowPlan {
 /// The resizable window that shows the screen, letterboxed and at the display's own resolution.
 class GameWindow final : public SdlGraphics {
 public:
-    /// Mesa's software driver draws with a thread for each processor. At this game's sizes more than a few spend
-    /// more processor time keeping in step than they save in drawing, so the window asks for no more, unless the
-    /// player has set their own number in `LP_NUM_THREADS`.
-    static constexpr unsigned kMostSoftwareDrawingThreads = 6;
-
-    /// Throws `PlatformError` when there is no display.
+    /// Throws `PlatformError` when there is no display. `PrepareDrawingEnvironment` must have run before.
     explicit GameWindow(const WindowPlan& plan);
     ~GameWindow() override;
 
