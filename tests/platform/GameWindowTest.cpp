@@ -153,6 +153,23 @@ TEST_F(GameWindowTest, WhatWasDrawnBeforeATextureIsRefilledKeepsItsOldPixels) {
     }
 }
 
+TEST_F(GameWindowTest, WhatWasDrawnFromATextureShowsThoughTheTextureIsGoneBeforeTheFrameIs) {
+    std::unique_ptr<Texture> picture = Window->CreateTexture(Solid({200, 0, 0, 255}));
+    for (int frame = 0; frame < 2; ++frame) {
+        Window->Begin(kBlack, nullptr);
+        Cover(*Window, *picture, 0, 100);
+        picture.reset();
+        // Another texture may well come to the same address; the frame shown must not pass for the same.
+        picture = Window->CreateTexture(Solid({0, 0, 200, 255}));
+        Cover(*Window, *picture, 100, 200);
+        EXPECT_TRUE(Window->Present());
+        // The first frame's left half is drawn from the red texture, the second's from the first blue one.
+        const std::uint8_t red = frame == 0 ? 200 : 0;
+        EXPECT_EQ(PixelAt(*Window, 50), (std::vector<std::uint8_t>{red, 0, static_cast<std::uint8_t>(200 - red)}));
+        EXPECT_EQ(PixelAt(*Window, 150), (std::vector<std::uint8_t>{0, 0, 200}));
+    }
+}
+
 TEST_F(GameWindowTest, MesasSoftwareDriverDrawsWithNoMoreThanAFewThreadsUnlessThePlayerSetsANumber) {
     unsigned most = kMostSoftwareDrawingThreads;
     if (!kPlayersDrawingThreads.empty()) {

@@ -34,6 +34,9 @@ class SdlGraphics::SdlTexture final : public Texture {
 public:
     SdlTexture(SdlGraphics& graphics, SDL_TextureAccess access, int width, int height)
         : _graphics(graphics), _access(access), _size(width, height) {}
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+    ~SdlTexture() override { _graphics.BeforeRelease(*this); }
 
     /// Every texture that reaches this back end was made by it.
     static SDL_Texture* Of(Texture* texture) { return texture ? static_cast<SdlTexture*>(texture)->Get() : nullptr; }
@@ -217,7 +220,20 @@ void SdlGraphics::BeforeFill(Texture& texture, const Rect& part) {
     ++_fills;
     if (_keepsPicture) _refills.emplace_back(&texture, part);
     // The triangles gathered so far must still see the old pixels.
-    if (!_holdsFrames || !IsInUse(texture, part)) return;
+    if (_holdsFrames && IsInUse(texture, part)) DrawGathered();
+}
+
+void SdlGraphics::BeforeRelease(const Texture& texture) {
+    if (!_holdsFrames) return;
+    if (IsInUse(texture, ScreenDamage::kWholeTexture)) DrawGathered();
+    // Another texture may come to the same address, and would pass for this one in the frame shown.
+    const bool isShown = std::any_of(_shown.Calls.begin(), _shown.Calls.end(),
+                                     [&](const Call& call) { return call.Target == &texture; });
+    if (isShown) _hasShown = false;
+    std::erase_if(_refills, [&](const auto& refill) { return refill.first == &texture; });
+}
+
+void SdlGraphics::DrawGathered() {
     Replay(_gathered);
     _gathered.Clear();
     _isPartlyDrawn = true;

@@ -90,6 +90,10 @@ private:
                 const PixelArea& area);
     /// Comes before a texture's pixels are replaced in `part`, from 0 to 1 across it.
     void BeforeFill(Texture& texture, const Rect& part);
+    /// Comes before a texture is destroyed.
+    void BeforeRelease(const Texture& texture);
+    /// What was gathered until now, drawn at once, before what it draws from changes.
+    void DrawGathered();
     /// Whether the gathered frame draws into the texture, or one of its triangles reaches into that part of it.
     bool IsInUse(const Texture& texture, const Rect& part) const;
     /// The parts filled since the frame shown, of that texture.
