@@ -11,6 +11,7 @@
 #include "platform/sdl/Letterbox.hpp"
 #include "platform/sdl/PictureFile.hpp"
 #include "platform/sdl/Sdl.hpp"
+#include "platform/sdl/SoftwareDriver.hpp"
 
 namespace orvalin::platform {
 namespace {
@@ -83,10 +84,12 @@ GameWindow::GameWindow(const WindowPlan& plan) : _screenSize(plan.ScreenSize) {
     _video->Window.reset(SDL_CreateWindow(plan.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                           size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!_video->Window) sdl::Fail("Could not open a window");
-    // Making the renderer may make the window anew, so it stays hidden until then.
-    // The frames are held to the game's rate by the main loop; a display's refresh would hold them to its own.
-    _video->Renderer = sdl::CreateRenderer(_video->Window.get(), 0);
-    HoldFrames(KeepsPicture(_video->Renderer.get()));
+    // Making the renderer may make the window anew, so it stays hidden until then. A GPU shows each frame in step
+    // with the display's refresh, so that none is dropped or torn; the main loop holds them to the game's rate too.
+    _video->Renderer = sdl::CreateRenderer(_video->Window.get(), SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* const renderer = _video->Renderer.get();
+    if (DrawsInSoftware(renderer)) SDL_RenderSetVSync(renderer, 0);
+    HoldFrames(KeepsPicture(renderer));
 
     const glm::ivec2 smallest = Letterbox(_screenSize, kSmallestRoom).Size();
     SDL_SetWindowMinimumSize(_video->Window.get(), std::min(smallest.x, size.x), std::min(smallest.y, size.y));
@@ -111,9 +114,10 @@ bool GameWindow::Present(bool isOutputLost) {
     SDL_RenderPresent(_video->Renderer.get());
     if (std::exchange(_video->HasPresented, true)) return true;
 
-    SDL_RendererInfo renderer{};
-    SDL_GetRendererInfo(_video->Renderer.get(), &renderer);
-    Log::Info("The first frame shows, drawn with {} on {}", renderer.name, SDL_GetCurrentVideoDriver());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_video->Renderer.get(), &info);
+    Log::Info("The first frame shows, drawn with {} on {}; {}", info.name, SDL_GetCurrentVideoDriver(),
+              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? "in step with the display" : "at the game's own pace");
     ShowIcon();
     return true;
 }
