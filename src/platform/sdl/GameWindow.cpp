@@ -10,8 +10,10 @@
 #include "platform/desktop/Variable.hpp"
 #include "platform/sdl/Letterbox.hpp"
 #include "platform/sdl/PictureFile.hpp"
+#include "platform/sdl/PictureProof.hpp"
 #include "platform/sdl/Sdl.hpp"
 #include "platform/sdl/SoftwareDriver.hpp"
+#include "platform/sdl/X11Drawable.hpp"
 
 namespace orvalin::platform {
 namespace {
@@ -45,21 +47,11 @@ Vec2 OpeningSize(const WindowPlan& plan) {
     return Letterbox(plan.ScreenSize, Vec2(desktop.w, desktop.h) - kFrameAllowance).Size();
 }
 
-/// On X11, Mesa's software drivers draw into a picture that stays as it was after it is shown, so that a frame need
-/// only draw again what changed. A GPU's driver, or a Wayland compositor, may take turns among pictures, so there every
-/// frame is drawn whole.
-bool KeepsPicture(SDL_Renderer* renderer) {
-    const char* const video = SDL_GetCurrentVideoDriver();
-    if (!video || std::string_view(video) != "x11") return false;
+/// Where it is on X11 and drawn with OpenGL, whether the window keeps its picture can be asked or proven.
+std::unique_ptr<X11Drawable> ProvableDrawable(SDL_Window* window, SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned kRendererName = 0x1F01;
-    const unsigned char* const name = getString ? getString(kRendererName) : nullptr;
-    if (!name) return false;
-    const std::string_view text(reinterpret_cast<const char*>(name));
-    return text.starts_with("llvmpipe") || text.starts_with("softpipe");
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return nullptr;
+    return X11Drawable::Of(window);
 }
 
 }  // namespace
@@ -68,6 +60,12 @@ struct GameWindow::Video {
     sdl::Subsystem Subsystem{SDL_INIT_VIDEO, kNoDisplay};
     sdl::Window Window;
     sdl::Renderer Renderer;
+    /// Only where a kept picture can be proven.
+    std::unique_ptr<X11Drawable> Drawable;
+    /// The drawable's size at the last frame shown; at another, the frame is drawn whole.
+    std::optional<glm::ivec2> WholeSize;
+    /// The picture was seen to stay after it was shown, and the output has not been made anew since.
+    bool IsProven = false;
     bool HasPresented = false;
     /// Until the first frame shows, which has no need of it.
     Bytes IconFile;
@@ -89,7 +87,8 @@ GameWindow::GameWindow(const WindowPlan& plan) : _screenSize(plan.ScreenSize) {
     _video->Renderer = sdl::CreateRenderer(_video->Window.get(), SDL_RENDERER_PRESENTVSYNC);
     SDL_Renderer* const renderer = _video->Renderer.get();
     if (DrawsInSoftware(renderer)) SDL_RenderSetVSync(renderer, 0);
-    HoldFrames(KeepsPicture(renderer));
+    _video->Drawable = ProvableDrawable(_video->Window.get(), renderer);
+    HoldFrames();
 
     const glm::ivec2 smallest = Letterbox(_screenSize, kSmallestRoom).Size();
     SDL_SetWindowMinimumSize(_video->Window.get(), std::min(smallest.x, size.x), std::min(smallest.y, size.y));
@@ -110,14 +109,40 @@ void GameWindow::ShowIcon() {
 }
 
 bool GameWindow::Present(bool isOutputLost) {
-    if (!ShowFrame(isOutputLost)) return false;
-    SDL_RenderPresent(_video->Renderer.get());
-    if (std::exchange(_video->HasPresented, true)) return true;
+    Video& video = *_video;
+    SDL_Renderer* const renderer = video.Renderer.get();
+    bool isNew = isOutputLost || !video.HasPresented;
+    std::optional<int> age;
+    if (video.Drawable) {
+        // The X server may resize the window before the game has read of it, and the driver then draws into new,
+        // empty buffers: so the size is asked each frame.
+        const std::optional<glm::ivec2> size = video.Drawable->Size();
+        isNew = isNew || size != video.WholeSize;
+        video.WholeSize = size;
+        age = video.Drawable->BackBufferAge();
+    }
+    if (isNew) video.IsProven = false;
+    SetKeepsPicture(age ? *age == 1 : video.IsProven);
+    if (!ShowFrame(isNew)) return false;
+
+    const auto present = [renderer] { SDL_RenderPresent(renderer); };
+    if (isNew && video.Drawable && !age) {
+        video.IsProven = ProvePictureKept(renderer, present);
+        if (!video.IsProven) {
+            RedrawWhole();
+            present();
+        }
+    } else {
+        present();
+    }
+    if (std::exchange(video.HasPresented, true)) return true;
 
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(_video->Renderer.get(), &info);
-    Log::Info("The first frame shows, drawn with {} on {}; {}", info.name, SDL_GetCurrentVideoDriver(),
-              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? "in step with the display" : "at the game's own pace");
+    SDL_GetRendererInfo(renderer, &info);
+    Log::Info("The first frame shows, drawn with {} on {}; {}; {}", info.name, SDL_GetCurrentVideoDriver(),
+              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? "in step with the display" : "at the game's own pace",
+              age ? fmt::format("the picture is {} frames old", *age)
+                  : video.IsProven ? "the picture is kept" : "the picture is drawn whole");
     ShowIcon();
     return true;
 }

@@ -23,8 +23,10 @@ public:
     /// Shown from the first frame on.
     void SetIcon(ByteView pictureFile);
 
-    /// Shows what has been drawn. A frame that is the same as the one shown
-    /// is left out, unless the window has lost its picture; returns whether it was shown.
+    /// Shows what has been drawn. A frame that is the same as the one shown is left out, unless the window has lost its
+    /// picture; returns whether it was shown. It is drawn again only where it changed while the window is known to
+    /// keep its picture: by the buffer's age where the driver tells it, else by a proof at the first frame, at a new
+    /// size and after a loss.
     bool Present(bool isOutputLost = false);
 
     /// In the units of the mouse's positions, which on a high-DPI display are larger than pixels.
