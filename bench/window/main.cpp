@@ -80,8 +80,7 @@ double ProcessorSeconds() {
 
 void Measure(const Plan& plan) {
     platform::PrepareDrawingEnvironment("orvalin-bench");
-    platform::GameWindow window(
-        {.Title = "Orvalin", .ScreenSize = plan.Size, .OpensAsLargeAsFits = false});
+    platform::GameWindow window({.Title = "Orvalin", .ScreenSize = plan.Size, .OpensAsLargeAsFits = false});
     platform::WindowEvents events(window);
     BusyGame busy(kVolleySeconds, &window);
     if (!plan.Shot.empty()) {

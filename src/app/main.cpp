@@ -26,9 +26,8 @@ void Play(const Options& options) {
     // Bringing up the window and its renderer is most of the start, and the atlas decodes meanwhile.
     auto atlas = std::make_unique<AtlasStrips>(ResourceReader(files, launch.TheEnvironment.ResourceFolders),
                                                platform::DecodePicture);
-    platform::GameWindow window({.Title = kAppTitle,
-                                 .ScreenSize = launch.TheDevice.ScreenSize,
-                                 .OpensAsLargeAsFits = !options.Size});
+    platform::GameWindow window(
+        {.Title = kAppTitle, .ScreenSize = launch.TheDevice.ScreenSize, .OpensAsLargeAsFits = !options.Size});
     platform::SystemClock clock;
     platform::CurlWeb web;
     platform::MixerAudio audio;

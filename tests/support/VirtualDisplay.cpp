@@ -36,9 +36,10 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
     int ends[2];
     if (::pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
     ::fcntl(ends[0], F_SETFD, FD_CLOEXEC);
-    std::vector<std::string> words{kServer,   "-displayfd", std::to_string(ends[1]),
-                                   "-screen", "0",          std::to_string(width) + "x" + std::to_string(height) + "x24",
-                                   "-nolisten", "tcp",      "-noreset"};
+    std::vector<std::string> words{
+        kServer,     "-displayfd", std::to_string(ends[1]),
+        "-screen",   "0",          std::to_string(width) + "x" + std::to_string(height) + "x24",
+        "-nolisten", "tcp",        "-noreset"};
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);

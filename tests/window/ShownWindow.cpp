@@ -34,9 +34,8 @@ Picture ShownWindow::Capture() {
     XSync(display, False);
     XWindowAttributes attributes{};
     XGetWindowAttributes(display, _handles->TheWindow, &attributes);
-    XImage* const image =
-        XGetImage(display, _handles->TheWindow, 0, 0, static_cast<unsigned>(attributes.width),
-                  static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    XImage* const image = XGetImage(display, _handles->TheWindow, 0, 0, static_cast<unsigned>(attributes.width),
+                                    static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
     if (!image) throw std::runtime_error("Could not read the window");
     Picture picture{attributes.width, attributes.height, {}};
     picture.Pixels.reserve(static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height));

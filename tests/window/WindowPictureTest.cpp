@@ -7,8 +7,8 @@
 #include "BusyGame.hpp"
 #include "WindowTest.hpp"
 #include "engine/render/SceneRenderer.hpp"
-#include "framework/windows/UIPopup.hpp"
 #include "engine/scene/Input.hpp"
+#include "framework/windows/UIPopup.hpp"
 #include "platform/sdl/WindowEvents.hpp"
 
 namespace orvalin::platform {

@@ -22,7 +22,8 @@ void DrawFrame(GameWindow& window, Texture& white, int frame) {
     const auto quad = [&](Vec2 min, Vec2 max, std::uint8_t grey) {
         const std::array<std::uint8_t, 4> tint{grey, grey, grey, 255};
         const std::array<Vertex, 4> corners{Vertex{min, tint, {0.5f, 0.5f}}, Vertex{{max.x, min.y}, tint, {0.5f, 0.5f}},
-                                            Vertex{max, tint, {0.5f, 0.5f}}, Vertex{{min.x, max.y}, tint, {0.5f, 0.5f}}};
+                                            Vertex{max, tint, {0.5f, 0.5f}},
+                                            Vertex{{min.x, max.y}, tint, {0.5f, 0.5f}}};
         const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
         window.Draw({&white, Blend::Alpha, std::nullopt, corners, indices});
     };

@@ -141,8 +141,9 @@ bool GameWindow::Present(bool isOutputLost) {
     SDL_GetRendererInfo(renderer, &info);
     Log::Info("The first frame shows, drawn with {} on {}; {}; {}", info.name, SDL_GetCurrentVideoDriver(),
               (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? "in step with the display" : "at the game's own pace",
-              age ? fmt::format("the picture is {} frames old", *age)
-                  : video.IsProven ? "the picture is kept" : "the picture is drawn whole");
+              age              ? fmt::format("the picture is {} frames old", *age)
+              : video.IsProven ? "the picture is kept"
+                               : "the picture is drawn whole");
     ShowIcon();
     return true;
 }

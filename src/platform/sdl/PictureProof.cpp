@@ -14,8 +14,8 @@ using Pixels = std::array<Uint8, 2 * sdl::kBytesPerPixel>;
 constexpr SDL_Rect kCorner{0, 0, 2, 1};
 
 bool Read(SDL_Renderer* renderer, Pixels& pixels) {
-    return SDL_RenderReadPixels(renderer, &kCorner, sdl::kPixelFormat, pixels.data(), kCorner.w * sdl::kBytesPerPixel) ==
-           0;
+    return SDL_RenderReadPixels(renderer, &kCorner, sdl::kPixelFormat, pixels.data(),
+                                kCorner.w * sdl::kBytesPerPixel) == 0;
 }
 
 /// Pixel 0 or 1 of the corner, exactly, and opaque.

@@ -119,8 +119,8 @@ void SdlGraphics::Draw(const TriangleBatch& batch) {
 bool SdlGraphics::ShowFrame(bool isOutputLost) {
     _gathered.Screen = ScreenArea();
     _gathered.Fills = _fills;
-    const bool isComparable =
-        _hasShown && !isOutputLost && !_isPartlyDrawn && _gathered.Screen == _shown.Screen && _hasTiles == _keepsPicture;
+    const bool isComparable = _hasShown && !isOutputLost && !_isPartlyDrawn && _gathered.Screen == _shown.Screen &&
+                              _hasTiles == _keepsPicture;
     const bool isUnchanged = isComparable && _gathered.IsSameAs(_shown);
     std::swap(_gathered, _shown);
     _gathered.Clear();
