@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include "BusyGame.hpp"
 #include "WindowTest.hpp"
@@ -82,10 +83,14 @@ private:
     std::optional<bench::BusyGame> _game;
 };
 
-/// Partial frames may differ from whole ones by a step of 1/255 where a glyph's or an outline's edge is filtered.
+void PrintTo(const Difference& difference, std::ostream* out) {
+    *out << difference.Pixels << " pixels differ, " << difference.Large << " by more than 1/255; black "
+         << difference.BlackShare * 100 << " %";
+}
+
+/// Partial frames may differ from whole ones by a step of 1/255 in a few pixels where a glyph's or an outline's
+/// filtered edge is drawn again within a clip: 3 of half a million in play here.
 MATCHER(IsTheSameToAStep, "") {
-    *result_listener << arg.Pixels << " pixels differ, " << arg.Large << " by more than 1/255; black "
-                     << arg.BlackShare * 100 << " %";
     return arg.Large == 0 && arg.Pixels <= kWidth * kHeight / 10'000;
 }
 
