@@ -62,7 +62,8 @@ struct GameWindow::Video {
     sdl::Renderer Renderer;
     /// Only where a kept picture can be proven.
     std::unique_ptr<X11Drawable> Drawable;
-    /// The drawable's size at the last frame shown; at another, the frame is drawn whole.
+    /// The drawable's size while the last frame was drawn and shown, if it stayed the same; at another, a frame is
+    /// drawn whole.
     std::optional<glm::ivec2> WholeSize;
     /// The picture was seen to stay after it was shown, and the output has not been made anew since.
     bool IsProven = false;
@@ -111,19 +112,20 @@ void GameWindow::ShowIcon() {
 bool GameWindow::Present(bool isOutputLost) {
     Video& video = *_video;
     SDL_Renderer* const renderer = video.Renderer.get();
-    bool isNew = isOutputLost || !video.HasPresented;
-    std::optional<int> age;
-    if (video.Drawable) {
-        // The X server may resize the window before the game has read of it, and the driver then draws into new,
-        // empty buffers: so the size is asked each frame.
-        const std::optional<glm::ivec2> size = video.Drawable->Size();
-        isNew = isNew || size != video.WholeSize;
-        video.WholeSize = size;
-        age = video.Drawable->BackBufferAge();
-    }
+    // The X server may resize the window before the game has read of it, and the driver then draws into new, empty
+    // buffers: so the size is asked each frame, and again once the frame is drawn and shown.
+    const std::optional<glm::ivec2> size = video.Drawable ? video.Drawable->Size() : std::nullopt;
+    const std::optional<int> age = video.Drawable ? video.Drawable->BackBufferAge() : std::nullopt;
+    const bool isNew = isOutputLost || !video.HasPresented || size != video.WholeSize;
     if (isNew) video.IsProven = false;
     SetKeepsPicture(age ? *age == 1 : video.IsProven);
     if (!ShowFrame(isNew)) return false;
+    const auto isResized = [&] {
+        // The driver takes the size as it starts to draw.
+        SDL_RenderFlush(renderer);
+        return video.Drawable && video.Drawable->Size() != size;
+    };
+    if (!isNew && isResized()) RedrawWhole();
 
     const auto present = [renderer] { SDL_RenderPresent(renderer); };
     if (isNew && video.Drawable && !age) {
@@ -135,6 +137,14 @@ bool GameWindow::Present(bool isOutputLost) {
     } else {
         present();
     }
+    // What was shown may have gone into buffers of either size: it is shown whole again, and so is the next frame.
+    const bool isSettled = !isResized();
+    if (!isSettled) {
+        RedrawWhole();
+        present();
+        video.IsProven = false;
+    }
+    video.WholeSize = isSettled ? size : std::nullopt;
     if (std::exchange(video.HasPresented, true)) return true;
 
     SDL_RendererInfo info{};
