@@ -62,8 +62,7 @@ struct GameWindow::Video {
     sdl::Renderer Renderer;
     /// Only where a kept picture can be proven.
     std::unique_ptr<X11Drawable> Drawable;
-    /// The drawable's size while the last frame was drawn and shown, if it stayed the same; at another, a frame is
-    /// drawn whole.
+    /// The drawable's size while the last frame was drawn, if it stayed the same; at another, a frame is drawn whole.
     std::optional<glm::ivec2> WholeSize;
     /// The picture was seen to stay after it was shown, and the output has not been made anew since.
     bool IsProven = false;
@@ -113,7 +112,7 @@ bool GameWindow::Present(bool isOutputLost) {
     Video& video = *_video;
     SDL_Renderer* const renderer = video.Renderer.get();
     // The X server may resize the window before the game has read of it, and the driver then draws into new, empty
-    // buffers: so the size is asked each frame, and again once the frame is drawn and shown.
+    // buffers: so the size is asked each frame, and again once the frame is drawn.
     const std::optional<glm::ivec2> size = video.Drawable ? video.Drawable->Size() : std::nullopt;
     const std::optional<int> age = video.Drawable ? video.Drawable->BackBufferAge() : std::nullopt;
     const bool isNew = isOutputLost || !video.HasPresented || size != video.WholeSize;
@@ -125,24 +124,23 @@ bool GameWindow::Present(bool isOutputLost) {
         SDL_RenderFlush(renderer);
         return video.Drawable && video.Drawable->Size() != size;
     };
-    if (!isNew && isResized()) RedrawWhole();
+    // Resized while it was drawn, the frame may lie in buffers of either size: it is drawn whole again, and so is the
+    // next one.
+    bool isSettled = !isResized();
+    if (!isSettled && !isNew) RedrawWhole();
 
     const auto present = [renderer] { SDL_RenderPresent(renderer); };
     if (isNew && video.Drawable && !age) {
         video.IsProven = ProvePictureKept(renderer, present);
-        if (!video.IsProven) {
+        // The proof draws and shows more than once, over which the size may change too.
+        isSettled = isSettled && !isResized();
+        if (!video.IsProven || !isSettled) {
             RedrawWhole();
             present();
         }
+        video.IsProven = video.IsProven && isSettled;
     } else {
         present();
-    }
-    // What was shown may have gone into buffers of either size: it is shown whole again, and so is the next frame.
-    const bool isSettled = !isResized();
-    if (!isSettled) {
-        RedrawWhole();
-        present();
-        video.IsProven = false;
     }
     video.WholeSize = isSettled ? size : std::nullopt;
     if (std::exchange(video.HasPresented, true)) return true;
