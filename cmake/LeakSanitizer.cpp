@@ -2,9 +2,11 @@
 
 // NOLINTBEGIN(bugprone-reserved-identifier)
 
-/// Fontconfig's caches refer to their parts by offsets, which the sanitizer can't follow.
+/// Fontconfig's caches refer to their parts by offsets, which the sanitizer can't follow. SDL's connection to the
+/// session bus, which it opens on X11, and Mesa's copy of a driver setting given in the environment are kept until
+/// the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
+    return "leak:libfontconfig\nleak:libdbus-1\nleak:swrast_dri";
 }
 
 extern "C" const char* __lsan_default_options() {

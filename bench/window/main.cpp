@@ -18,6 +18,7 @@
 #include "BusyGame.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/SceneRenderer.hpp"
+#include "platform/sdl/DrawingEnvironment.hpp"
 #include "platform/sdl/FramePacer.hpp"
 #include "platform/sdl/GameWindow.hpp"
 #include "platform/sdl/PictureFile.hpp"
@@ -78,8 +79,8 @@ double ProcessorSeconds() {
 }
 
 void Measure(const Plan& plan) {
-    platform::GameWindow window(
-        {.Title = "Orvalin", .Identifier = "orvalin-bench", .ScreenSize = plan.Size, .OpensAsLargeAsFits = false});
+    platform::PrepareDrawingEnvironment("orvalin-bench");
+    platform::GameWindow window({.Title = "Orvalin", .ScreenSize = plan.Size, .OpensAsLargeAsFits = false});
     platform::WindowEvents events(window);
     BusyGame busy(kVolleySeconds, &window);
     if (!plan.Shot.empty()) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Runtime.hpp"
 #include "platform/desktop/SystemClock.hpp"
 #include "platform/sdl/DesktopDevice.hpp"
+#include "platform/sdl/DrawingEnvironment.hpp"
 #include "platform/sdl/GameWindow.hpp"
 #include "platform/sdl/MainLoop.hpp"
 #include "platform/sdl/MixerAudio.hpp"
@@ -18,15 +19,14 @@ namespace orvalin::app {
 namespace {
 
 void Play(const Options& options) {
+    platform::PrepareDrawingEnvironment(kAppIdentifier);
     Launch launch(options);
     DiskFiles& files = launch.TheFiles;
     // Bringing up the window and its renderer is most of the start, and the atlas decodes meanwhile.
     auto atlas = std::make_unique<AtlasStrips>(ResourceReader(files, launch.TheEnvironment.ResourceFolders),
                                                platform::DecodePicture);
-    platform::GameWindow window({.Title = kAppTitle,
-                                 .Identifier = kAppIdentifier,
-                                 .ScreenSize = launch.TheDevice.ScreenSize,
-                                 .OpensAsLargeAsFits = !options.Size});
+    platform::GameWindow window(
+        {.Title = kAppTitle, .ScreenSize = launch.TheDevice.ScreenSize, .OpensAsLargeAsFits = !options.Size});
     platform::SystemClock clock;
     platform::CurlWeb web;
     platform::MixerAudio audio;

@@ -1,23 +1,35 @@
 #include <SDL.h>
 
+#include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/scene/SceneObject.hpp"
+#include "platform/desktop/Variable.hpp"
+#include "platform/sdl/DesktopDevice.hpp"
+#include "platform/sdl/DrawingEnvironment.hpp"
 #include "platform/sdl/GameWindow.hpp"
 #include "platform/sdl/MainLoop.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/WindowEvents.hpp"
 #include "support/EngineTest.hpp"
+#include "support/TempFolder.hpp"
 
 namespace orvalin::platform {
 namespace {
+
+/// As the player set them, before the game set its own.
+const std::string kPlayersDrawingThreads = Variable("LP_NUM_THREADS");
+const std::string kPlayersWindowClass = Variable("SDL_VIDEO_X11_WMCLASS");
 
 /// A 400 x 800 screen in a 600 x 400 window: half its size, between bars of 200 pixels.
 class GameWindowTest : public EngineTest {
 protected:
     GameWindowTest() {
+        PrepareDrawingEnvironment("orvalin-test");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", SDL_TRUE);
@@ -102,6 +114,14 @@ void Cover(Graphics& graphics, Texture& picture, float left, float right) {
     graphics.Draw({&picture, Blend::Alpha, std::nullopt, quad, indices});
 }
 
+/// The colour of the pixel at the height of the screen's middle. The offscreen driver's drawing surface keeps the size
+/// that the window opened at, 344 pixels wide on its 1024 x 768 desktop, so only the screen's first 144 columns show.
+std::vector<std::uint8_t> PixelAt(GameWindow& window, int x) {
+    const Bitmap screen = window.ReadScreen();
+    const auto at = screen.Pixels.begin() + (200 * screen.Width + x) * 4;
+    return {at, at + 3};
+}
+
 TEST_F(GameWindowTest, AFrameIsShownOnlyWhenItDiffersFromTheOneOnTheScreen) {
     const std::unique_ptr<Texture> picture = Window->CreateTexture(Solid({200, 0, 0, 255}));
     const auto present = [&](float right, bool isOutputLost = false) {
@@ -121,25 +141,44 @@ TEST_F(GameWindowTest, AFrameIsShownOnlyWhenItDiffersFromTheOneOnTheScreen) {
 
 TEST_F(GameWindowTest, WhatWasDrawnBeforeATextureIsRefilledKeepsItsOldPixels) {
     const std::unique_ptr<Texture> picture = Window->CreateTexture(Solid({200, 0, 0, 255}));
-    const auto pixelAt = [&](int x) {
-        const Bitmap screen = Window->ReadScreen();
-        const auto at = screen.Pixels.begin() + (200 * screen.Width + x) * 4;
-        return std::vector<std::uint8_t>(at, at + 3);
-    };
+    const auto pixelAt = [&](int x) { return PixelAt(*Window, x); };
     for (int frame = 0; frame < 2; ++frame) {
         Window->Begin(kBlack, nullptr);
         Cover(*Window, *picture, 0, 100);
         picture->Update(0, 0, Solid({0, 0, 200, 255}));
         Cover(*Window, *picture, 100, 200);
         EXPECT_TRUE(Window->Present());
-        // Well inside each part, as the window opens smaller than the screen on a small desktop.
         EXPECT_EQ(pixelAt(25), (std::vector<std::uint8_t>{200, 0, 0}));
         EXPECT_EQ(pixelAt(125), (std::vector<std::uint8_t>{0, 0, 200}));
         picture->Update(0, 0, Solid({200, 0, 0, 255}));
     }
 }
 
-TEST_F(GameWindowTest, MesasSoftwareDriverDrawsWithNoMoreThanAFewThreads) {
+TEST_F(GameWindowTest, WhatWasDrawnFromATextureShowsThoughTheTextureIsGoneBeforeTheFrameIs) {
+    std::unique_ptr<Texture> picture = Window->CreateTexture(Solid({200, 0, 0, 255}));
+    for (int frame = 0; frame < 2; ++frame) {
+        Window->Begin(kBlack, nullptr);
+        Cover(*Window, *picture, 0, 100);
+        picture.reset();
+        // Another texture may well come to the same address; the frame shown must not pass for the same.
+        picture = Window->CreateTexture(Solid({0, 0, 200, 255}));
+        Cover(*Window, *picture, 100, 200);
+        EXPECT_TRUE(Window->Present());
+        // The first frame's left half is drawn from the red texture, the second's from the first blue one.
+        const std::uint8_t red = frame == 0 ? 200 : 0;
+        EXPECT_EQ(PixelAt(*Window, 25), (std::vector<std::uint8_t>{red, 0, static_cast<std::uint8_t>(200 - red)}));
+        EXPECT_EQ(PixelAt(*Window, 125), (std::vector<std::uint8_t>{0, 0, 200}));
+    }
+}
+
+TEST_F(GameWindowTest, MesasSoftwareDriverDrawsWithNoMoreThanAFewThreadsUnlessThePlayerSetsANumber) {
+    unsigned most = kMostSoftwareDrawingThreads;
+    if (!kPlayersDrawingThreads.empty()) {
+        const std::string& own = kPlayersDrawingThreads;
+        if (std::from_chars(own.data(), own.data() + own.size(), most).ptr != own.data() + own.size()) {
+            GTEST_SKIP() << "LP_NUM_THREADS is not a number: " << own;
+        }
+    }
     Window->Begin(kBlack, nullptr);
     Window->Present();
     unsigned drawingThreads = 0;
@@ -149,7 +188,35 @@ TEST_F(GameWindowTest, MesasSoftwareDriverDrawsWithNoMoreThanAFewThreads) {
         drawingThreads += name.starts_with("llvmpipe-") ? 1 : 0;
     }
     if (drawingThreads == 0) GTEST_SKIP() << "The screen is not drawn by Mesa's software driver";
-    EXPECT_LE(drawingThreads, GameWindow::kMostSoftwareDrawingThreads);
+    EXPECT_LE(drawingThreads, most);
+}
+
+TEST(DesktopDeviceTest, AProgramStartedForALinkGetsThePlayersEnvironmentWithoutTheGamesDrawingSettings) {
+    PrepareDrawingEnvironment("orvalin-test");
+    // An opener that writes down what it was given.
+    const TempFolder folder;
+    const std::filesystem::path told = folder / "environment";
+    {
+        std::ofstream opener(folder / "xdg-open");
+        opener << "#!/bin/sh\nenv > '" << told.string() << ".part' && mv '" << told.string() << ".part' '"
+               << told.string() << "'\n";
+    }
+    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string path = (folder.Path() / "").string() + ":" + Variable("PATH");
+    SDL_setenv("PATH", path.c_str(), SDL_TRUE);
+
+    DesktopDevice device({});
+    ASSERT_TRUE(static_cast<Device&>(device).OpenUrl("https://example.com/terms"));
+    for (int i = 0; i < 500 && !std::filesystem::exists(told); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::ifstream environment(told);
+    std::string line;
+    std::vector<std::string> names;
+    while (std::getline(environment, line)) names.push_back(line.substr(0, line.find('=')));
+    EXPECT_THAT(names, testing::Contains("PATH"));
+    EXPECT_EQ(std::count(names.begin(), names.end(), "LP_NUM_THREADS"), kPlayersDrawingThreads.empty() ? 0 : 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "SDL_VIDEO_X11_WMCLASS"), kPlayersWindowClass.empty() ? 0 : 1);
 }
 
 TEST_F(GameWindowTest, TheWindowHasNoDepthBuffer) {

@@ -174,7 +174,8 @@ public:
     explicit SurfaceScreen(bool keepsPicture)
         : _surface(SDL_CreateRGBSurfaceWithFormat(0, kSize.x, kSize.y, 32, SDL_PIXELFORMAT_RGBA32)),
           _renderer(SDL_CreateSoftwareRenderer(_surface)) {
-        HoldFrames(keepsPicture);
+        HoldFrames();
+        SetKeepsPicture(keepsPicture);
     }
     ~SurfaceScreen() override {
         SDL_DestroyRenderer(_renderer);

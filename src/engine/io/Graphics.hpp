@@ -17,7 +17,9 @@ struct Bitmap {
     Bytes Pixels;
 };
 
-/// A picture that triangles are drawn from, filtered linearly.
+/// A picture that triangles are drawn from, filtered linearly. It may be destroyed at any time, also between a `Draw`
+/// from it and the end of the frame: what was drawn from it until then still shows. A back end that holds on to a
+/// batch's texture past `Draw` hears of its end first, and lets go of it.
 class Texture {
 public:
     virtual ~Texture() = default;

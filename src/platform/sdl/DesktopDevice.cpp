@@ -7,8 +7,10 @@
 
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.hpp"
+#include "platform/sdl/DrawingEnvironment.hpp"
 
 namespace orvalin::platform {
 
@@ -25,8 +27,10 @@ bool DesktopDevice::Launch(const std::string& url) {
     std::string opener = "xdg-open";
     std::string address = url;
     char* const arguments[] = {opener.data(), address.data(), nullptr};
+    // Without the variables set for the game's own drawing, which would hold a browser to a few threads.
+    const std::vector<char*> environment = ChildEnvironment();
     pid_t child = 0;
-    if (const int code = ::posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ)) {
+    if (const int code = ::posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environment.data())) {
         Log::Warning("Could not start {}: {}", opener, std::generic_category().message(code));
         return false;
     }

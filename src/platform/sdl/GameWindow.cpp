@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 #include "engine/core/Log.hpp"
@@ -12,7 +11,10 @@
 #include "platform/sdl/Letterbox.hpp"
 #include "platform/sdl/OpeningSize.hpp"
 #include "platform/sdl/PictureFile.hpp"
+#include "platform/sdl/PictureProof.hpp"
 #include "platform/sdl/Sdl.hpp"
+#include "platform/sdl/SoftwareDriver.hpp"
+#include "platform/sdl/X11Drawable.hpp"
 
 namespace orvalin::platform {
 namespace {
@@ -38,16 +40,6 @@ void SetHints(const WindowPlan& plan) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // The desktop matches a window to its entry by this class.
-    for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
-        SDL_setenv(variable, plan.Identifier.c_str(), SDL_FALSE);
-    }
-}
-
-void LimitSoftwareDrawingThreads() {
-    const unsigned processors = std::max(std::thread::hardware_concurrency(), 1u);
-    const std::string threads = std::to_string(std::min(processors, GameWindow::kMostSoftwareDrawingThreads));
-    SDL_setenv("LP_NUM_THREADS", threads.c_str(), SDL_FALSE);
 }
 
 Vec2 OpeningSize(const WindowPlan& plan) {
@@ -57,21 +49,11 @@ Vec2 OpeningSize(const WindowPlan& plan) {
                                  plan.OpensAsLargeAsFits);
 }
 
-/// On X11, Mesa's software drivers draw into a picture that stays as it was after it is shown, so that a frame need
-/// only draw again what changed. A GPU's driver, or a Wayland compositor, may take turns among pictures, so there every
-/// frame is drawn whole.
-bool KeepsPicture(SDL_Renderer* renderer) {
-    const char* const video = SDL_GetCurrentVideoDriver();
-    if (!video || std::string_view(video) != "x11") return false;
+/// Where it is on X11 and drawn with OpenGL, whether the window keeps its picture can be asked or proven.
+std::unique_ptr<X11Drawable> ProvableDrawable(SDL_Window* window, SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned kRendererName = 0x1F01;
-    const unsigned char* const name = getString ? getString(kRendererName) : nullptr;
-    if (!name) return false;
-    const std::string_view text(reinterpret_cast<const char*>(name));
-    return text.starts_with("llvmpipe") || text.starts_with("softpipe");
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return nullptr;
+    return X11Drawable::Of(window);
 }
 
 }  // namespace
@@ -80,6 +62,12 @@ struct GameWindow::Video {
     sdl::Subsystem Subsystem{SDL_INIT_VIDEO, kNoDisplay};
     sdl::Window Window;
     sdl::Renderer Renderer;
+    /// Only where a kept picture can be proven.
+    std::unique_ptr<X11Drawable> Drawable;
+    /// The drawable's size while the last frame was drawn, if it stayed the same; at another, a frame is drawn whole.
+    std::optional<glm::ivec2> WholeSize;
+    /// The picture was seen to stay after it was shown, and the output has not been made anew since.
+    bool IsProven = false;
     bool HasPresented = false;
     /// Until the first frame shows, which has no need of it.
     Bytes IconFile;
@@ -88,7 +76,6 @@ struct GameWindow::Video {
 GameWindow::GameWindow(const WindowPlan& plan) : _screenSize(plan.ScreenSize) {
     ChooseVideoDriver();
     SetHints(plan);
-    LimitSoftwareDrawingThreads();
     _video = std::make_unique<Video>();
     // Keys must not go to an input method.
     SDL_StopTextInput();
@@ -97,10 +84,13 @@ GameWindow::GameWindow(const WindowPlan& plan) : _screenSize(plan.ScreenSize) {
     _video->Window.reset(SDL_CreateWindow(plan.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                           size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!_video->Window) sdl::Fail("Could not open a window");
-    // Making the renderer may make the window anew, so it stays hidden until then.
-    // The frames are held to the game's rate by the main loop; a display's refresh would hold them to its own.
-    _video->Renderer = sdl::CreateRenderer(_video->Window.get(), 0);
-    HoldFrames(KeepsPicture(_video->Renderer.get()));
+    // Making the renderer may make the window anew, so it stays hidden until then. A GPU shows each frame in step
+    // with the display's refresh, so that none is dropped or torn; the main loop holds them to the game's rate too.
+    _video->Renderer = sdl::CreateRenderer(_video->Window.get(), SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* const renderer = _video->Renderer.get();
+    if (DrawsInSoftware(renderer)) SDL_RenderSetVSync(renderer, 0);
+    _video->Drawable = ProvableDrawable(_video->Window.get(), renderer);
+    HoldFrames();
 
     const glm::ivec2 smallest = Letterbox(_screenSize, kSmallestRoom).Size();
     SDL_SetWindowMinimumSize(_video->Window.get(), std::min(smallest.x, size.x), std::min(smallest.y, size.y));
@@ -121,13 +111,49 @@ void GameWindow::ShowIcon() {
 }
 
 bool GameWindow::Present(bool isOutputLost) {
-    if (!ShowFrame(isOutputLost)) return false;
-    SDL_RenderPresent(_video->Renderer.get());
-    if (std::exchange(_video->HasPresented, true)) return true;
+    Video& video = *_video;
+    SDL_Renderer* const renderer = video.Renderer.get();
+    // The X server may resize the window before the game has read of it, and the driver then draws into new, empty
+    // buffers: so the size is asked each frame, and again once the frame is drawn.
+    const std::optional<glm::ivec2> size = video.Drawable ? video.Drawable->Size() : std::nullopt;
+    const std::optional<int> age = video.Drawable ? video.Drawable->BackBufferAge() : std::nullopt;
+    const bool isNew = isOutputLost || !video.HasPresented || size != video.WholeSize;
+    if (isNew) video.IsProven = false;
+    SetKeepsPicture(age ? *age == 1 : video.IsProven);
+    if (!ShowFrame(isNew)) return false;
+    const auto isResized = [&] {
+        // The driver takes the size as it starts to draw.
+        SDL_RenderFlush(renderer);
+        return video.Drawable && video.Drawable->Size() != size;
+    };
+    // Resized while it was drawn, the frame may lie in buffers of either size: it is drawn whole again, and so is the
+    // next one.
+    bool isSettled = !isResized();
+    if (!isSettled && !isNew) RedrawWhole();
 
-    SDL_RendererInfo renderer{};
-    SDL_GetRendererInfo(_video->Renderer.get(), &renderer);
-    Log::Info("The first frame shows, drawn with {} on {}", renderer.name, SDL_GetCurrentVideoDriver());
+    const auto present = [renderer] { SDL_RenderPresent(renderer); };
+    if (isNew && video.Drawable && !age) {
+        video.IsProven = ProvePictureKept(renderer, present);
+        // The proof draws and shows more than once, over which the size may change too.
+        isSettled = isSettled && !isResized();
+        if (!video.IsProven || !isSettled) {
+            RedrawWhole();
+            present();
+        }
+        video.IsProven = video.IsProven && isSettled;
+    } else {
+        present();
+    }
+    video.WholeSize = isSettled ? size : std::nullopt;
+    if (std::exchange(video.HasPresented, true)) return true;
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Log::Info("The first frame shows, drawn with {} on {}; {}; {}", info.name, SDL_GetCurrentVideoDriver(),
+              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? "in step with the display" : "at the game's own pace",
+              age              ? fmt::format("the picture is {} frames old", *age)
+              : video.IsProven ? "the picture is kept"
+                               : "the picture is drawn whole");
     ShowIcon();
     return true;
 }

@@ -8,8 +8,6 @@ namespace orvalin::platform {
 
 struct WindowPlan {
     std::string Title;
-    /// The name of the desktop entry.
-    std::string Identifier;
     Vec2 ScreenSize{0, 0};
     /// Otherwise it opens at the screen's size, or smaller where the desktop has no room for that.
     bool OpensAsLargeAsFits = true;
@@ -18,20 +16,17 @@ struct WindowPlan {
 /// The resizable window that shows the screen, letterboxed and at the display's own resolution.
 class GameWindow final : public SdlGraphics {
 public:
-    /// Mesa's software driver draws with a thread for each processor. At this game's sizes more than a few spend
-    /// more processor time keeping in step than they save in drawing, so the window asks for no more, unless the
-    /// player has set their own number in `LP_NUM_THREADS`.
-    static constexpr unsigned kMostSoftwareDrawingThreads = 6;
-
-    /// Throws `PlatformError` when there is no display.
+    /// Throws `PlatformError` when there is no display. `PrepareDrawingEnvironment` must have run before.
     explicit GameWindow(const WindowPlan& plan);
     ~GameWindow() override;
 
     /// Shown from the first frame on.
     void SetIcon(ByteView pictureFile);
 
-    /// Shows what has been drawn. A frame that is the same as the one shown
-    /// is left out, unless the window has lost its picture; returns whether it was shown.
+    /// Shows what has been drawn. A frame that is the same as the one shown is left out, unless the window has lost its
+    /// picture; returns whether it was shown. It is drawn again only where it changed while the window is known to
+    /// keep its picture: by the buffer's age where the driver tells it, else by a proof at the first frame, at a new
+    /// size and after a loss.
     bool Present(bool isOutputLost = false);
 
     /// In the units of the mouse's positions, which on a high-DPI display are larger than pixels.

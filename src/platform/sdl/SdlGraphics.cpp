@@ -34,6 +34,9 @@ class SdlGraphics::SdlTexture final : public Texture {
 public:
     SdlTexture(SdlGraphics& graphics, SDL_TextureAccess access, int width, int height)
         : _graphics(graphics), _access(access), _size(width, height) {}
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+    ~SdlTexture() override { _graphics.BeforeRelease(*this); }
 
     /// Every texture that reaches this back end was made by it.
     static SDL_Texture* Of(Texture* texture) { return texture ? static_cast<SdlTexture*>(texture)->Get() : nullptr; }
@@ -116,7 +119,8 @@ void SdlGraphics::Draw(const TriangleBatch& batch) {
 bool SdlGraphics::ShowFrame(bool isOutputLost) {
     _gathered.Screen = ScreenArea();
     _gathered.Fills = _fills;
-    const bool isComparable = _hasShown && !isOutputLost && !_isPartlyDrawn && _gathered.Screen == _shown.Screen;
+    const bool isComparable = _hasShown && !isOutputLost && !_isPartlyDrawn && _gathered.Screen == _shown.Screen &&
+                              _hasTiles == _keepsPicture;
     const bool isUnchanged = isComparable && _gathered.IsSameAs(_shown);
     std::swap(_gathered, _shown);
     _gathered.Clear();
@@ -125,14 +129,19 @@ bool SdlGraphics::ShowFrame(bool isOutputLost) {
     if (_keepsPicture) {
         DrawChanges(_shown, isComparable);
     } else {
-        const SDL_Rect screen = Convert(_shown.Screen);
-        _drawnPixels += static_cast<std::uint64_t>(screen.w) * static_cast<std::uint64_t>(screen.h);
-        Replay(_shown);
+        RedrawWhole();
     }
     // What was drawn before a fill is not in the record, so the next frame can't be compared with it.
     _hasShown = !std::exchange(_isPartlyDrawn, false);
+    _hasTiles = _keepsPicture;
     _refills.clear();
     return true;
+}
+
+void SdlGraphics::RedrawWhole() {
+    const SDL_Rect screen = Convert(_shown.Screen);
+    _drawnPixels += static_cast<std::uint64_t>(screen.w) * static_cast<std::uint64_t>(screen.h);
+    Replay(_shown);
 }
 
 void SdlGraphics::DrawChanges(const Frame& frame, bool isComparable) {
@@ -215,9 +224,22 @@ void SdlGraphics::Redraw(std::span<const Call> calls, std::span<const Vertex> ve
 
 void SdlGraphics::BeforeFill(Texture& texture, const Rect& part) {
     ++_fills;
-    if (_keepsPicture) _refills.emplace_back(&texture, part);
+    if (_holdsFrames) _refills.emplace_back(&texture, part);
     // The triangles gathered so far must still see the old pixels.
-    if (!_holdsFrames || !IsInUse(texture, part)) return;
+    if (_holdsFrames && IsInUse(texture, part)) DrawGathered();
+}
+
+void SdlGraphics::BeforeRelease(const Texture& texture) {
+    if (!_holdsFrames) return;
+    if (IsInUse(texture, ScreenDamage::kWholeTexture)) DrawGathered();
+    // Another texture may come to the same address, and would pass for this one in the frame shown.
+    const bool isShown = std::any_of(_shown.Calls.begin(), _shown.Calls.end(),
+                                     [&](const Call& call) { return call.Target == &texture; });
+    if (isShown) _hasShown = false;
+    std::erase_if(_refills, [&](const auto& refill) { return refill.first == &texture; });
+}
+
+void SdlGraphics::DrawGathered() {
     Replay(_gathered);
     _gathered.Clear();
     _isPartlyDrawn = true;

@@ -31,16 +31,18 @@ public:
     std::uint64_t TakeDrawnPixels() { return std::exchange(_drawnPixels, 0); }
 
 protected:
-    /// From then on a frame is only gathered, until `ShowFrame` draws it. An output that `keepsPicture` from one
-    /// frame to the next is drawn again only where the picture changed.
-    void HoldFrames(bool keepsPicture) {
-        _holdsFrames = true;
-        _keepsPicture = keepsPicture;
-    }
+    /// From then on a frame is only gathered, until `ShowFrame` draws it.
+    void HoldFrames() { _holdsFrames = true; }
+
+    /// While the output keeps its picture from one frame to the next, a frame is drawn again only where it changed.
+    void SetKeepsPicture(bool keepsPicture) { _keepsPicture = keepsPicture; }
 
     /// Draws the frame that has been gathered, unless it is the very frame that was drawn last and nothing has said
     /// that the output lost it. Returns whether it drew.
     bool ShowFrame(bool isOutputLost);
+
+    /// Draws the frame shown last again, whole.
+    void RedrawWhole();
 
     virtual SDL_Renderer* Renderer() = 0;
 
@@ -90,6 +92,10 @@ private:
                 const PixelArea& area);
     /// Comes before a texture's pixels are replaced in `part`, from 0 to 1 across it.
     void BeforeFill(Texture& texture, const Rect& part);
+    /// Comes before a texture is destroyed.
+    void BeforeRelease(const Texture& texture);
+    /// What was gathered until now, drawn at once, before what it draws from changes.
+    void DrawGathered();
     /// Whether the gathered frame draws into the texture, or one of its triangles reaches into that part of it.
     bool IsInUse(const Texture& texture, const Rect& part) const;
     /// The parts filled since the frame shown, of that texture.
@@ -106,6 +112,8 @@ private:
     Frame _gathered;
     Frame _shown;
     bool _hasShown = false;
+    /// The frame shown was drawn where it changed, so the damage holds its tiles.
+    bool _hasTiles = false;
     /// Part of the gathered frame has been drawn already.
     bool _isPartlyDrawn = false;
     std::uint64_t _fills = 0;
