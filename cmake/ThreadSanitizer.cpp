@@ -17,7 +17,8 @@ extern "C" const char* __tsan_default_suppressions() {
 
 /// Mesa's software driver draws on threads of its own, which it synchronises in ways that the sanitizer can't see, and
 /// it is loaded and unloaded with each window, which an exception for a library can't follow. So here it draws on the
-/// caller's thread, unless told otherwise.
-[[gnu::constructor]] static void DrawOnTheCallersThread() {
+/// caller's thread, unless told otherwise. It runs before any of the program's own initialisers, so that each sees the
+/// same environment as the rest of the program.
+[[gnu::constructor(101)]] static void DrawOnTheCallersThread() {
     setenv("LP_NUM_THREADS", "0", 0);
 }
