@@ -5,6 +5,7 @@
 #include "data/tables/StageData.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/headless/HeadlessBackends.hpp"
+#include "engine/io/DiskFiles.hpp"
 #include "harness/CannedWeb.hpp"
 
 namespace orvalin::fuzz {
@@ -14,9 +15,11 @@ class Sandbox {
 public:
     Sandbox() {
         Log::SetThreshold(Log::Level::Off);
-        // Loading the long tables would take most of the time of every input.
-        Empty<data::LocalizationDataCollection>("Localization");
-        Empty<data::StageDataCollection>("StagesA");
+        // Loading the long tables would take most of the time of every input, so they keep their first row: the game
+        // stops at the start without one.
+        Shorten<data::LocalizationDataCollection>(
+            "Localization", [](auto& table) { table.LocalizationDataDict = {*table.LocalizationDataDict.begin()}; });
+        Shorten<data::StageDataCollection>("StagesA", [](auto& table) { table.DataArray.resize(1); });
     }
 
     /// `path` is below the data or the cache folder, as in "data/store.json".
@@ -44,9 +47,15 @@ public:
 
 private:
     template <class Table>
-    void Empty(std::string_view name) {
-        _outside.TheFiles.Write(fmt::format("{}/Tables/{}", ORVALIN_RESOURCES, name),
-                                data::PackedEncoding::Encode(Table()));
+    void Shorten(std::string_view name, const auto& shorten) {
+        const std::string path = fmt::format("{}/Tables/{}", ORVALIN_RESOURCES, name);
+        // Once for every input.
+        static const Bytes shortened = [&] {
+            Table table = data::PackedEncoding::Decode<Table>(DiskFiles().Read(path, kAnySize).value()).value();
+            shorten(table);
+            return data::PackedEncoding::Encode(table);
+        }();
+        _outside.TheFiles.Write(path, shortened);
     }
 
     HeadlessBackends _outside;

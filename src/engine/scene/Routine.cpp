@@ -13,7 +13,9 @@ namespace {
 
 /// Spare routine frames by size, in steps of `kGrain` bytes, each holding the next of its size; larger frames come from
 /// the heap each time. It has no destructor, so a frame freed as its thread ends still finds it. Under the address
-/// sanitizer a spare frame is poisoned whole, so that a use of a routine's frame after it ended is still reported.
+/// sanitizer a spare frame is poisoned but for its first word, so that a use of a routine's frame after it ended is
+/// still reported; the first word, which holds the next spare and never a routine's local, stays readable, as the leak
+/// checker follows no pointer in poisoned memory.
 struct SpareFrames {
     static constexpr std::size_t kGrain = 64;
     static constexpr std::size_t kClasses = 32;
@@ -28,10 +30,16 @@ std::size_t SizeClassOf(std::size_t size) {
     return (size + SpareFrames::kGrain - 1) / SpareFrames::kGrain;
 }
 
+void SetPoisoned(void* frame, std::size_t sizeClass, bool isPoisoned) {
+    void* const rest = static_cast<void**>(frame) + 1;
+    const std::size_t size = sizeClass * SpareFrames::kGrain - sizeof(void*);
+    isPoisoned ? ASAN_POISON_MEMORY_REGION(rest, size) : ASAN_UNPOISON_MEMORY_REGION(rest, size);
+}
+
 void* TakeSpare(std::size_t sizeClass) {
     void*& head = spareFrames.Heads[sizeClass];
     void* frame = head;
-    ASAN_UNPOISON_MEMORY_REGION(frame, sizeClass * SpareFrames::kGrain);
+    SetPoisoned(frame, sizeClass, false);
     head = *static_cast<void**>(frame);
     return frame;
 }
@@ -65,7 +73,7 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
     void*& head = spareFrames.Heads[sizeClass];
     *static_cast<void**>(frame) = head;
     head = frame;
-    ASAN_POISON_MEMORY_REGION(frame, sizeClass * SpareFrames::kGrain);
+    SetPoisoned(frame, sizeClass, true);
 }
 
 void Routine::promise_type::unhandled_exception() const {
