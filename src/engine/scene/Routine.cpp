@@ -4,6 +4,7 @@
 
 #include <array>
 #include <new>
+#include <utility>
 
 #include "engine/core/Log.hpp"
 #include "engine/scene/RoutineTask.hpp"
@@ -30,16 +31,16 @@ std::size_t SizeClassOf(std::size_t size) {
     return (size + SpareFrames::kGrain - 1) / SpareFrames::kGrain;
 }
 
-void SetPoisoned(void* frame, std::size_t sizeClass, bool isPoisoned) {
-    void* const rest = static_cast<void**>(frame) + 1;
-    const std::size_t size = sizeClass * SpareFrames::kGrain - sizeof(void*);
-    isPoisoned ? ASAN_POISON_MEMORY_REGION(rest, size) : ASAN_UNPOISON_MEMORY_REGION(rest, size);
+/// All of a spare frame but its first word, and its size.
+std::pair<void*, std::size_t> RestOf(void* frame, std::size_t sizeClass) {
+    return {static_cast<void**>(frame) + 1, sizeClass * SpareFrames::kGrain - sizeof(void*)};
 }
 
 void* TakeSpare(std::size_t sizeClass) {
     void*& head = spareFrames.Heads[sizeClass];
     void* frame = head;
-    SetPoisoned(frame, sizeClass, false);
+    const auto [rest, restSize] = RestOf(frame, sizeClass);
+    ASAN_UNPOISON_MEMORY_REGION(rest, restSize);
     head = *static_cast<void**>(frame);
     return frame;
 }
@@ -73,7 +74,8 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
     void*& head = spareFrames.Heads[sizeClass];
     *static_cast<void**>(frame) = head;
     head = frame;
-    SetPoisoned(frame, sizeClass, true);
+    const auto [rest, restSize] = RestOf(frame, sizeClass);
+    ASAN_POISON_MEMORY_REGION(rest, restSize);
 }
 
 void Routine::promise_type::unhandled_exception() const {
